@@ -1,0 +1,53 @@
+#include "platform/Engine.h"
+
+#include "platform/Behaviour.h"
+
+namespace platform {
+
+Engine::Engine(EngineServices services, ScreenRegistry screens, std::uint32_t seed)
+    : services_(services),
+      random_(seed),
+      sequences_(time_),
+      screens_(std::move(screens), services.log),
+      tree_(this) {}
+
+void Engine::frame(double realSeconds, const InputFrame& input) {
+  time_.beginFrame(realSeconds);
+  applyScreenLoad();
+
+  input_.begin(input, tree_.modalOpen());
+  pointers_.dispatch(input, tree_);
+  services_.results.deliver();
+
+  startNewBehaviours();
+  tree_.forEachBehaviour([](Behaviour& b) {
+    if (b.started() && b.element().visible()) b.update();
+  });
+  sequences_.resumeReady();
+  tree_.destroyMarked();
+
+  tree_.layout();
+  tree_.advanceAnimations(time_.frameTime());
+}
+
+void Engine::applyScreenLoad() {
+  const auto name = screens_.takePending();
+  if (!name) return;
+  const ScreenDesign* design = screens_.registry().find(*name);
+  if (design == nullptr) return;
+  // Every screen starts with game time running; a screen that pauses does so itself.
+  time_.setTimeScale(1);
+  const Element root = tree_.replaceScreenRoot(*name);
+  screens_.setActive(*name);
+  (*design)(root, *this);
+}
+
+void Engine::startNewBehaviours() {
+  tree_.forEachBehaviour([](Behaviour& b) {
+    if (b.started() || !b.element().visible()) return;
+    b.started_ = true;
+    b.start();
+  });
+}
+
+}  // namespace platform

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/Audio.h"
+#include "platform/CallbackQueue.h"
+#include "platform/Device.h"
+#include "platform/ElementTree.h"
+#include "platform/Input.h"
+#include "platform/Log.h"
+#include "platform/PointerDispatch.h"
+#include "platform/Prefs.h"
+#include "platform/Random.h"
+#include "platform/Resources.h"
+#include "platform/Screens.h"
+#include "platform/Sequence.h"
+#include "platform/Services.h"
+#include "platform/Time.h"
+
+namespace platform {
+
+// What the engine is given by the front end that runs it. All of it outlives
+// the engine.
+struct EngineServices {
+  Prefs& prefs;
+  AdService& ads;
+  GameServices& gameServices;
+  Resources& resources;
+  Device& device;
+  Audio& audio;
+  Log& log;
+  CallbackQueue& results;  // where the outside services post what they return
+};
+
+// The context every behaviour reaches: the tree, time, input, screens and the
+// services, and the frame loop that drives them.
+class Engine {
+ public:
+  Engine(EngineServices services, ScreenRegistry screens, std::uint32_t seed);
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  // One frame, in this order: apply a screen load asked for during the last
+  // frame; read input, dispatch pointer events and deliver the results of
+  // outside services; start new behaviours; update behaviours; resume timed
+  // sequences; destroy what was marked; lay out and move animations on.
+  void frame(double realSeconds, const InputFrame& input);
+
+  ElementTree& tree() { return tree_; }
+  Time& time() { return time_; }
+  Input& input() { return input_; }
+  Screens& screens() { return screens_; }
+  Scheduler& sequences() { return sequences_; }
+  Random& random() { return random_; }
+  Prefs& prefs() { return services_.prefs; }
+  AdService& ads() { return services_.ads; }
+  GameServices& gameServices() { return services_.gameServices; }
+  Resources& resources() { return services_.resources; }
+  Device& device() { return services_.device; }
+  Audio& audio() { return services_.audio; }
+  Log& log() { return services_.log; }
+  CallbackQueue& results() { return services_.results; }
+
+ private:
+  void applyScreenLoad();
+  void startNewBehaviours();
+
+  EngineServices services_;
+  Time time_;
+  Random random_;
+  Input input_;
+  PointerDispatch pointers_;
+  Scheduler sequences_;  // before the tree: behaviours stop their sequences as they end
+  Screens screens_;
+  ElementTree tree_;
+};
+
+}  // namespace platform

@@ -1,0 +1,115 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/Math.h"
+#include "platform/Media.h"
+
+namespace platform {
+
+class Element;
+
+// Where an element sits in its parent, in canvas units with y upward.
+// Width = parent width × (anchorMax.x − anchorMin.x) + sizeDelta.x, and the
+// same for the height. anchoredPosition is the pivot's offset from the point
+// between the anchors that the pivot picks.
+struct RectTransform {
+  Vec2 anchorMin{0.5f, 0.5f};
+  Vec2 anchorMax{0.5f, 0.5f};
+  Vec2 pivot{0.5f, 0.5f};
+  Vec2 anchoredPosition{0, 0};
+  Vec2 sizeDelta{100, 100};
+  Vec3 localScale{1, 1, 1};
+  Vec3 localRotation{0, 0, 0};  // degrees; x and y turn the element about its axes
+
+  // Fills the parent, less the given margins.
+  static RectTransform stretched(float left = 0, float bottom = 0, float right = 0, float top = 0);
+  // A fixed size at an anchor point of the parent; the pivot is the same
+  // point of the element unless given.
+  static RectTransform at(Vec2 anchor, Vec2 position, Vec2 size);
+  static RectTransform at(Vec2 anchor, Vec2 position, Vec2 size, Vec2 pivot);
+};
+
+enum class HorizontalAlign { Left, Center, Right };
+enum class VerticalAlign { Top, Middle, Bottom };
+
+struct Text {
+  std::string content;
+  Color color{0, 0, 0, 1};
+  float fontSize = 48;
+  bool bold = false;
+  HorizontalAlign horizontal = HorizontalAlign::Center;
+  VerticalAlign vertical = VerticalAlign::Middle;
+  bool wrap = true;
+  // When above 0 a text too big for its box shrinks, down to this size.
+  float minFontSize = 0;
+};
+
+enum class FillMethod { None, Horizontal, Vertical };
+
+// Shows a picture tinted by its colour; without a picture, a plain rectangle
+// of the colour.
+struct Image {
+  Picture picture;
+  Color color{1, 1, 1, 1};
+  FillMethod fillMethod = FillMethod::None;
+  float fillAmount = 1;
+  bool preserveAspect = false;
+  float cornerRadius = 0;  // rounds a plain rectangle
+};
+
+using ClickAction = std::function<void(Element self)>;
+
+// Clicks on a release over the same button while interactable. Actions get
+// the clicked element, so a template's actions still aim at each copy.
+struct Button {
+  bool interactable = true;
+  std::vector<ClickAction> onClick;
+  bool pressed = false;  // held down under the pointer, for drawing
+};
+
+struct Padding {
+  int left = 0;
+  int right = 0;
+  int top = 0;
+  int bottom = 0;
+};
+
+// Lays the active children out in rows from the top-left corner.
+struct GridLayout {
+  Vec2 cellSize{100, 100};
+  Vec2 spacing{0, 0};
+  Padding padding;
+};
+
+// An alpha applied to an element and everything under it.
+struct FadeGroup {
+  float alpha = 1;
+};
+
+struct Outline {
+  bool shown = false;
+  Color color{1, 0.85f, 0.2f, 1};
+  float width = 8;
+};
+
+using SliderAction = std::function<void(Element self, float value)>;
+
+// A horizontal control with a value. The pointer sets the value along the
+// element's width; the layout pass moves the handle child and stretches the
+// fill child to match.
+struct Slider {
+  float value = 0;
+  float min = 0;
+  float max = 1;
+  bool wholeNumbers = false;
+  int handleChild = -1;
+  int fillChild = -1;
+  std::vector<SliderAction> onValueChanged;
+
+  float normalized() const { return max > min ? (value - min) / (max - min) : 0; }
+};
+
+}  // namespace platform

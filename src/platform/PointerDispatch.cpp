@@ -1,0 +1,108 @@
+#include "platform/PointerDispatch.h"
+
+#include <algorithm>
+
+#include "platform/Behaviour.h"
+#include "platform/ElementTree.h"
+
+namespace platform {
+
+namespace {
+
+DragHandler* dragHandlerOf(Element element) {
+  for (Behaviour* behaviour : element.behaviours()) {
+    if (behaviour->ending()) continue;
+    if (auto* handler = dynamic_cast<DragHandler*>(behaviour)) return handler;
+  }
+  return nullptr;
+}
+
+void setPressed(Element element, bool pressed) {
+  if (auto* button = element.part<Button>()) button->pressed = pressed && button->interactable;
+}
+
+// The slider's value at the pointer, along its width.
+void slideTo(Element slider, Vec2 position) {
+  const auto* part = slider.view<Slider>();
+  if (part == nullptr) return;
+  const Rect area = slider.worldRect();
+  if (area.width <= 0) return;
+  const float t = std::clamp((position.x - area.x) / area.width, 0.0f, 1.0f);
+  slider.setSliderValue(part->min + (part->max - part->min) * t);
+}
+
+}  // namespace
+
+void PointerDispatch::dispatch(const InputFrame& frame, ElementTree& tree) {
+  const MouseState& mouse = frame.mouse;
+  if (mouse.down) press(kMouse, mouse.position, tree);
+  if (mouse.held && !mouse.down && !(mouse.position == lastMouse_)) move(kMouse, mouse.position);
+  if (mouse.up) release(kMouse, mouse.position, tree, false);
+  lastMouse_ = mouse.position;
+
+  for (const Touch& touch : frame.touches) {
+    switch (touch.phase) {
+      case TouchPhase::Began:
+        press(touch.id, touch.position, tree);
+        break;
+      case TouchPhase::Moved:
+        move(touch.id, touch.position);
+        break;
+      case TouchPhase::Ended:
+        release(touch.id, touch.position, tree, false);
+        break;
+      case TouchPhase::Cancelled:
+        release(touch.id, touch.position, tree, true);
+        break;
+      case TouchPhase::Stationary:
+        break;
+    }
+  }
+}
+
+void PointerDispatch::press(int id, Vec2 position, ElementTree& tree) {
+  const Element target = tree.hitTest(position);
+  pointers_[id] = {target, position, false};
+  setPressed(target, true);
+  if (target.has<Slider>()) slideTo(target, position);
+}
+
+void PointerDispatch::move(int id, Vec2 position) {
+  const auto it = pointers_.find(id);
+  if (it == pointers_.end()) return;
+  Pointer& pointer = it->second;
+  if (pointer.target.has<Slider>()) {
+    slideTo(pointer.target, position);
+    return;
+  }
+  DragHandler* handler = dragHandlerOf(pointer.target);
+  if (handler == nullptr) return;
+  if (!pointer.dragging) {
+    if (distance(position, pointer.pressedAt) < kDragThreshold) return;
+    pointer.dragging = true;
+    handler->beginDrag(position);
+    // beginDrag may end the behaviour; look it up again.
+    handler = dragHandlerOf(pointer.target);
+    if (handler == nullptr) return;
+  }
+  handler->drag(position);
+}
+
+void PointerDispatch::release(int id, Vec2 position, ElementTree& tree, bool cancelled) {
+  const auto it = pointers_.find(id);
+  if (it == pointers_.end()) return;
+  const Pointer pointer = it->second;
+  pointers_.erase(it);
+  setPressed(pointer.target, false);
+  if (pointer.dragging) {
+    if (DragHandler* handler = dragHandlerOf(pointer.target)) handler->endDrag(position);
+  }
+  if (cancelled || !pointer.target.interactable()) return;
+  if (pointer.dragging && dragHandlerOf(pointer.target) != nullptr) return;
+  if (!(tree.hitTest(position) == pointer.target)) return;
+  // Actions may change the tree, their own button included; run copies.
+  const auto actions = pointer.target.view<Button>()->onClick;
+  for (const auto& action : actions) action(pointer.target);
+}
+
+}  // namespace platform

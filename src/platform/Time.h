@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+
+namespace platform {
+
+// Game time: real frame time, capped so that a stall does not leap the game
+// forward, times the time scale. A scale of 0 pauses waits and animations
+// while frames and input go on.
+class Time {
+ public:
+  static constexpr double kMaxFrameSeconds = 0.1;
+
+  void beginFrame(double realSeconds);
+
+  float frameTime() const { return static_cast<float>(frameTime_); }
+  double frameTimeExact() const { return frameTime_; }
+  double gameTime() const { return gameTime_; }
+  double realTime() const { return realTime_; }
+  std::uint64_t frameCount() const { return frameCount_; }
+
+  float timeScale() const { return timeScale_; }
+  void setTimeScale(float scale) { timeScale_ = scale < 0 ? 0 : scale; }
+
+ private:
+  double frameTime_ = 0;
+  double gameTime_ = 0;
+  double realTime_ = 0;
+  std::uint64_t frameCount_ = 0;
+  float timeScale_ = 1;
+};
+
+}  // namespace platform

@@ -1,0 +1,60 @@
+#include "platform/local/LocalLeaderboards.h"
+
+#include <array>
+#include <string>
+#include <utility>
+
+#include "platform/Log.h"
+
+namespace platform::local {
+
+namespace {
+
+constexpr std::array<std::pair<std::string_view, ScoreOrder>, 5> kLeaderboards{{
+    {"Easy", ScoreOrder::LowestFirst},
+    {"Medium", ScoreOrder::LowestFirst},
+    {"Hard", ScoreOrder::LowestFirst},
+    {"VeryHard", ScoreOrder::LowestFirst},
+    {"Extra", ScoreOrder::HighestFirst},
+}};
+
+}  // namespace
+
+std::optional<ScoreOrder> LocalLeaderboards::orderOf(std::string_view leaderboard) {
+  for (const auto& [name, order] : kLeaderboards) {
+    if (name == leaderboard) return order;
+  }
+  return std::nullopt;
+}
+
+bool LocalLeaderboards::submit(std::string_view leaderboard, std::int64_t value, std::int64_t submittedAt) {
+  if (!orderOf(leaderboard)) {
+    db_.log().error("Unknown leaderboard \"" + std::string(leaderboard) + "\"; score not kept");
+    return false;
+  }
+  auto insert = db_.prepare("INSERT INTO scores (leaderboard, value, submitted_at) VALUES (?1, ?2, ?3)");
+  if (!insert) return false;
+  if (!insert->bind(1, leaderboard).bind(2, value).bind(3, submittedAt).run()) {
+    db_.log().error("Cannot keep the score for " + std::string(leaderboard) + ": " + db_.lastError());
+    return false;
+  }
+  return true;
+}
+
+std::vector<LeaderboardEntry> LocalLeaderboards::best(std::string_view leaderboard, int count) {
+  const auto order = orderOf(leaderboard);
+  if (!order || count <= 0) return {};
+  const char* sql = *order == ScoreOrder::LowestFirst
+                        ? "SELECT value, submitted_at FROM scores WHERE leaderboard = ?1"
+                          " ORDER BY value ASC, submitted_at ASC, id ASC LIMIT ?2"
+                        : "SELECT value, submitted_at FROM scores WHERE leaderboard = ?1"
+                          " ORDER BY value DESC, submitted_at ASC, id ASC LIMIT ?2";
+  auto select = db_.prepare(sql);
+  if (!select) return {};
+  select->bind(1, leaderboard).bind(2, static_cast<std::int64_t>(count));
+  std::vector<LeaderboardEntry> entries;
+  while (select->next()) entries.push_back({select->columnInt(0), select->columnInt(1)});
+  return entries;
+}
+
+}  // namespace platform::local

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "platform/local/SqliteDatabase.h"
+
+namespace platform::local {
+
+enum class ScoreOrder { LowestFirst, HighestFirst };
+
+struct LeaderboardEntry {
+  std::int64_t value = 0;
+  std::int64_t submittedAt = 0;  // seconds since 1970
+  friend bool operator==(const LeaderboardEntry&, const LeaderboardEntry&) = default;
+};
+
+// The player's own scores per leaderboard, kept in SQLite. Times are best
+// when lowest, the ladder's score when highest.
+class LocalLeaderboards {
+ public:
+  static constexpr const char* kSchema =
+      "CREATE TABLE IF NOT EXISTS scores ("
+      " id INTEGER PRIMARY KEY,"
+      " leaderboard TEXT NOT NULL,"
+      " value INTEGER NOT NULL,"
+      " submitted_at INTEGER NOT NULL);"
+      "CREATE INDEX IF NOT EXISTS scores_by_leaderboard ON scores (leaderboard, value)";
+
+  explicit LocalLeaderboards(SqliteDatabase db) : db_(std::move(db)) {}
+
+  // None for a name that is not one of the game's leaderboards.
+  static std::optional<ScoreOrder> orderOf(std::string_view leaderboard);
+
+  // False, with an error line, for an unknown leaderboard or a failed write.
+  bool submit(std::string_view leaderboard, std::int64_t value, std::int64_t submittedAt);
+  // The best results, best first; among equal values the earlier submission first.
+  std::vector<LeaderboardEntry> best(std::string_view leaderboard, int count);
+
+  const SqliteDatabase& database() const { return db_; }
+
+ private:
+  SqliteDatabase db_;
+};
+
+}  // namespace platform::local

@@ -1,0 +1,199 @@
+#include "platform/local/SqliteDatabase.h"
+
+#include <sqlite3.h>
+
+#include <chrono>
+#include <system_error>
+#include <utility>
+
+#include "platform/Log.h"
+
+namespace platform::local {
+
+namespace {
+
+// Sidecar files that belong to a database in WAL mode.
+constexpr const char* kSidecars[] = {"-wal", "-shm"};
+
+std::string quickCheck(sqlite3* db) {
+  sqlite3_stmt* statement = nullptr;
+  if (sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &statement, nullptr) != SQLITE_OK) return sqlite3_errmsg(db);
+  std::string verdict;
+  const int step = sqlite3_step(statement);
+  if (step == SQLITE_ROW) {
+    verdict = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+  } else {
+    verdict = sqlite3_errmsg(db);
+  }
+  sqlite3_finalize(statement);
+  return verdict == "ok" ? std::string() : verdict;
+}
+
+std::optional<std::string> exec(sqlite3* db, std::string_view sql) {
+  char* message = nullptr;
+  if (sqlite3_exec(db, std::string(sql).c_str(), nullptr, nullptr, &message) == SQLITE_OK) return std::nullopt;
+  std::string reason = message ? message : sqlite3_errmsg(db);
+  sqlite3_free(message);
+  return reason;
+}
+
+std::filesystem::path asideName(const std::filesystem::path& file) {
+  const auto seconds =
+      std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+  std::filesystem::path aside = file;
+  aside += ".corrupt-" + std::to_string(seconds);
+  for (int n = 1; std::filesystem::exists(aside); ++n) {
+    aside = file;
+    aside += ".corrupt-" + std::to_string(seconds) + "-" + std::to_string(n);
+  }
+  return aside;
+}
+
+// Keeps the damaged file and its sidecars for inspection; false if it could not be moved.
+bool moveAside(const std::filesystem::path& file, const std::filesystem::path& aside) {
+  std::error_code error;
+  std::filesystem::rename(file, aside, error);
+  if (error) return false;
+  for (const char* suffix : kSidecars) {
+    std::filesystem::path from = file, to = aside;
+    from += suffix;
+    to += suffix;
+    std::filesystem::rename(from, to, error);
+  }
+  return true;
+}
+
+}  // namespace
+
+void SqliteDatabase::Closer::operator()(sqlite3* db) const { sqlite3_close_v2(db); }
+
+SqliteDatabase::~SqliteDatabase() = default;
+
+std::optional<SqliteDatabase::Failure> SqliteDatabase::prepareConnection(sqlite3* db, std::string_view schema,
+                                                                         bool inMemory) {
+  sqlite3_busy_timeout(db, 2000);
+  const auto failure = [db](std::string reason) {
+    const int code = sqlite3_errcode(db);
+    return Failure{std::move(reason), code == SQLITE_NOTADB || code == SQLITE_CORRUPT};
+  };
+  if (!inMemory) {
+    // A player's records must survive a crash or a power cut.
+    if (auto failed = exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL")) return failure(*failed);
+    if (auto verdict = quickCheck(db); !verdict.empty()) return Failure{verdict, true};
+  }
+  if (auto failed = exec(db, schema)) return failure(*failed);
+  return std::nullopt;
+}
+
+std::variant<SqliteDatabase, SqliteDatabase::Failure> SqliteDatabase::tryOpen(const std::filesystem::path& file,
+                                                                             std::string_view schema, Log& log) {
+  sqlite3* raw = nullptr;
+  const int opened = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  Connection connection(raw);
+  if (opened != SQLITE_OK) {
+    return Failure{raw ? sqlite3_errmsg(raw) : "out of memory", opened == SQLITE_NOTADB || opened == SQLITE_CORRUPT};
+  }
+  if (auto failed = prepareConnection(raw, schema, false)) return *failed;
+  return SqliteDatabase(std::move(connection), file, false, log);
+}
+
+SqliteDatabase SqliteDatabase::open(const std::filesystem::path& file, std::string_view schema, Log& log) {
+  std::error_code error;
+  std::filesystem::create_directories(file.parent_path(), error);
+  if (error) {
+    log.error("Cannot use the data folder " + file.parent_path().string() + " (" + error.message() +
+              "); this run keeps its data in memory only");
+    return inMemory(schema, log);
+  }
+  auto first = tryOpen(file, schema, log);
+  if (auto* db = std::get_if<SqliteDatabase>(&first)) return std::move(*db);
+  const Failure& failure = std::get<Failure>(first);
+  if (!failure.damaged) {
+    log.error("Cannot open " + file.string() + " (" + failure.reason + "); this run keeps its data in memory only");
+    return inMemory(schema, log);
+  }
+  const std::filesystem::path aside = asideName(file);
+  if (!moveAside(file, aside)) {
+    log.error(file.string() + " is damaged (" + failure.reason +
+              ") and cannot be moved aside; this run keeps its data in memory only");
+    return inMemory(schema, log);
+  }
+  log.error(file.string() + " is damaged (" + failure.reason + "); kept it as " + aside.string() +
+            " and started afresh");
+  auto second = tryOpen(file, schema, log);
+  if (auto* db = std::get_if<SqliteDatabase>(&second)) return std::move(*db);
+  log.error("Cannot create " + file.string() + " (" + std::get<Failure>(second).reason +
+            "); this run keeps its data in memory only");
+  return inMemory(schema, log);
+}
+
+SqliteDatabase SqliteDatabase::inMemory(std::string_view schema, Log& log) {
+  sqlite3* raw = nullptr;
+  sqlite3_open_v2(":memory:", &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  Connection connection(raw);
+  if (auto failed = prepareConnection(raw, schema, true)) log.error("In-memory store failed: " + failed->reason);
+  return SqliteDatabase(std::move(connection), ":memory:", true, log);
+}
+
+std::optional<Statement> SqliteDatabase::prepare(std::string_view sql) {
+  sqlite3_stmt* statement = nullptr;
+  if (sqlite3_prepare_v2(connection_.get(), sql.data(), static_cast<int>(sql.size()), &statement, nullptr) !=
+      SQLITE_OK) {
+    log_->error("SQL error: " + lastError());
+    return std::nullopt;
+  }
+  return Statement(statement, connection_.get());
+}
+
+std::string SqliteDatabase::lastError() const { return sqlite3_errmsg(connection_.get()); }
+
+// Statement -------------------------------------------------------------------
+
+Statement::~Statement() { sqlite3_finalize(statement_); }
+
+Statement& Statement::bind(int index, std::int64_t value) {
+  failed_ |= sqlite3_bind_int64(statement_, index, value) != SQLITE_OK;
+  return *this;
+}
+
+Statement& Statement::bind(int index, double value) {
+  failed_ |= sqlite3_bind_double(statement_, index, value) != SQLITE_OK;
+  return *this;
+}
+
+Statement& Statement::bind(int index, std::string_view value) {
+  failed_ |= sqlite3_bind_text(statement_, index, value.data(), static_cast<int>(value.size()), SQLITE_TRANSIENT) !=
+             SQLITE_OK;
+  return *this;
+}
+
+bool Statement::next() {
+  if (failed_) return false;
+  const int step = sqlite3_step(statement_);
+  if (step == SQLITE_ROW) return true;
+  failed_ = step != SQLITE_DONE;
+  return false;
+}
+
+bool Statement::run() {
+  while (next()) {
+  }
+  return !failed_;
+}
+
+void Statement::reset() {
+  sqlite3_reset(statement_);
+  sqlite3_clear_bindings(statement_);
+  failed_ = false;
+}
+
+int Statement::columnType(int column) const { return sqlite3_column_type(statement_, column); }
+std::int64_t Statement::columnInt(int column) const { return sqlite3_column_int64(statement_, column); }
+double Statement::columnDouble(int column) const { return sqlite3_column_double(statement_, column); }
+
+std::string Statement::columnText(int column) const {
+  const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement_, column));
+  return text ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(statement_, column))) : std::string();
+}
+
+}  // namespace platform::local

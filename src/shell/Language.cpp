@@ -1,0 +1,51 @@
+#include "shell/Language.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace shell {
+
+namespace {
+
+struct DeviceLanguage {
+  std::string_view code;
+  std::string_view englishName;
+};
+
+constexpr std::array<DeviceLanguage, 5> kDeviceLanguages{{
+    {"fr", "french"},
+    {"de", "german"},
+    {"es", "spanish"},
+    {"pt", "portuguese"},
+    {"it", "italian"},
+}};
+
+constexpr std::array<std::string_view, 5> kScreenCodes{"es", "fr", "de", "it", "pt"};
+
+std::string lowercase(std::string_view text) {
+  std::string lower(text);
+  std::transform(lower.begin(), lower.end(), lower.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return lower;
+}
+
+}  // namespace
+
+std::string languageForDevice(std::string_view deviceLanguage) {
+  // "pt-BR", "de_DE.UTF-8" and "fr@euro" all name their language first.
+  const std::string lower = lowercase(deviceLanguage);
+  const std::string primary = lower.substr(0, lower.find_first_of("-_.@"));
+  for (const auto& [code, name] : kDeviceLanguages) {
+    if (primary == code || primary == name) return std::string(code);
+  }
+  return "en";
+}
+
+Language languageOf(std::string_view code) {
+  for (std::size_t i = 0; i < kScreenCodes.size(); ++i) {
+    if (code == kScreenCodes[i]) return static_cast<Language>(i);
+  }
+  return Language::en;
+}
+
+}  // namespace shell

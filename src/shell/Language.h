@@ -1,0 +1,31 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace shell {
+
+// The language code stored at the first start for a device language such as
+// "fr", "pt-BR", "de_DE.UTF-8" or "German": one of the game's six, English
+// for any other.
+std::string languageForDevice(std::string_view deviceLanguage);
+
+// The screens' texts, by the stored code compared exactly with "es", then
+// "fr", "de", "it" and "pt"; English for anything else, the empty code too.
+enum class Language { es, fr, de, it, pt, en };
+Language languageOf(std::string_view code);
+
+// One text in each language, in the order es, fr, de, it, pt, en.
+struct Localized {
+  std::array<std::string_view, 6> texts;
+  std::string_view operator[](Language language) const { return texts[static_cast<std::size_t>(language)]; }
+  std::string_view in(std::string_view code) const { return (*this)[languageOf(code)]; }
+};
+
+// A localised picture's resource name: the prefix followed by the stored code.
+inline std::string localizedPicture(std::string_view prefix, std::string_view code) {
+  return std::string(prefix) + std::string(code);
+}
+
+}  // namespace shell

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+#include "platform/Behaviour.h"
+#include "platform/Screens.h"
+
+namespace testing_support {
+
+// Stands in for a screen that is not under test. When it starts, its element
+// "label" shows the screen's name and the stored language ("Settings it"),
+// so that a test sees a reload pick up a new setting.
+class StandIn : public platform::BehaviourOf<StandIn> {
+ public:
+  void start() override;
+};
+
+// Adds a stand-in under each name.
+void addStandIns(platform::ScreenRegistry& registry, std::initializer_list<std::string_view> names);
+
+// Every screen that the menus open, as stand-ins.
+void addMenuStandIns(platform::ScreenRegistry& registry);
+
+}  // namespace testing_support
