@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "CaseNames.h"
 #include "TestHost.h"
 
 namespace {
@@ -114,9 +115,11 @@ TEST(FrameLoop, HiddenBehaviourStartsOnTheFirstFrameItIsShown) {
 }
 
 struct WaitCase {
+  const char* name;
   double realStep;
   int framesToResume;
 };
+void PrintTo(const WaitCase& c, std::ostream* os) { *os << c.name; }
 
 class OneSecondWait : public ::testing::TestWithParam<WaitCase> {};
 
@@ -138,8 +141,10 @@ TEST_P(OneSecondWait, ResumesOnTheFirstFrameThatReachesIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(FrameLengths, OneSecondWait,
-                         ::testing::Values(WaitCase{1.0 / 60, 60}, WaitCase{1.0 / 30, 30}, WaitCase{0.07, 15},
-                                           WaitCase{0.1, 10}, WaitCase{0.5, 10}));
+                         ::testing::Values(WaitCase{"at60fps", 1.0 / 60, 60}, WaitCase{"at30fps", 1.0 / 30, 30},
+                                           WaitCase{"uneven70ms", 0.07, 15}, WaitCase{"at100ms", 0.1, 10},
+                                           WaitCase{"stalled500msCounts100", 0.5, 10}),
+                         testing_support::ByName{});
 
 TEST(FrameLoop, NoWaitEndsWhileTimeScaleIsZeroButFramesGoOn) {
   TestHost host(withTestScreen());

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "CaseNames.h"
 #include "TestHost.h"
 
 namespace {
@@ -35,10 +36,11 @@ void expectRect(const Rect& actual, const Rect& expected) {
 }
 
 struct PlacementCase {
-  const char* what;
+  const char* name;
   RectTransform transform;
   Rect world;
 };
+void PrintTo(const PlacementCase& c, std::ostream* os) { *os << c.name; }
 
 class Placement : public LayoutTest, public ::testing::WithParamInterface<PlacementCase> {};
 
@@ -60,13 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
                       {940, 100, 100, 50}},
         PlacementCase{"anchors spanning half", RectTransform{{0, 0}, {0.5f, 1}, {0.5f, 0.5f}, {0, 0}, {0, -100}},
                       {40, 150, 500, 700}}),
-    [](const auto& info) {
-      std::string name = info.param.what;
-      for (char& ch : name) {
-        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-      }
-      return name;
-    });
+    testing_support::ByName{});
 
 TEST_F(LayoutTest, WorldPositionIsThePivotThroughScaledAndTurnedParents) {
   Element parent = root().addChild("parent").setTransform(RectTransform::at({0, 0}, {500, 500}, {200, 200}));
