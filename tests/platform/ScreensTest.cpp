@@ -106,11 +106,22 @@ TEST_F(ScreensTest, LastLoadAskedForInAFrameWins) {
   EXPECT_EQ(starts, 2);
 }
 
-TEST_F(ScreensTest, QuitIsAskedForNotImmediate) {
+// Quits from update() on its third frame.
+class Quitter : public BehaviourOf<Quitter> {
+ public:
+  void update() override {
+    if (++frames == 3) screens().quit();
+  }
+  int frames = 0;
+};
+
+TEST_F(ScreensTest, QuittingEndsTheLoopAfterTheFrame) {
   host.load("One");
-  EXPECT_FALSE(host.engine().screens().quitting());
-  host.engine().screens().quit();
-  EXPECT_TRUE(host.engine().screens().quitting());
+  Quitter* quitter = tree().screenRoot().addBehaviour<Quitter>();
+  EXPECT_TRUE(host.frontEnd().running());
+  host.advance(10);
+  EXPECT_FALSE(host.frontEnd().running());
+  EXPECT_EQ(quitter->frames, 3) << "no frame runs after the one that quit";
 }
 
 }  // namespace

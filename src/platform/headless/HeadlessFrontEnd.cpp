@@ -21,7 +21,7 @@ void HeadlessFrontEnd::frame() {
 
 void HeadlessFrontEnd::run(double seconds) {
   const auto frames = std::max<long>(1, std::lround(seconds / step_));
-  for (long i = 0; i < frames; ++i) frame();
+  for (long i = 0; i < frames && running(); ++i) frame();
 }
 
 void HeadlessFrontEnd::mouseDown(Vec2 position) {

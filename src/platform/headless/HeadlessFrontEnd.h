@@ -16,8 +16,10 @@ class HeadlessFrontEnd {
 
   // One frame with the input queued since the last one.
   void frame();
-  // Frames until the given simulated time has passed (at least one frame).
+  // Frames until the given simulated time has passed (at least one frame),
+  // or until the game quits: quitting ends the loop after the frame.
   void run(double seconds);
+  bool running() const { return !engine_.screens().quitting(); }
   double step() const { return step_; }
 
   // The mouse's primary button.
