@@ -1,30 +1,19 @@
 #include <gtest/gtest.h>
 
-#include "TestHost.h"
+#include "BlankScreen.h"
 
 namespace {
 
 using platform::Animator;
 using platform::Color;
 using platform::Element;
-using platform::Engine;
 using platform::Tween;
 using platform::Vec3;
-using testing_support::HostOptions;
-using testing_support::TestHost;
-
-HostOptions withTestScreen() {
-  HostOptions options;
-  options.screens = [](platform::ScreenRegistry& registry) { registry.add("Test", [](Element, Engine&) {}); };
-  return options;
-}
-
-class AnimatorTest : public ::testing::Test {
+class AnimatorTest : public testing_support::BlankScreenTest {
  protected:
-  AnimatorTest() : host(withTestScreen()) {
-    host.load("Test");
+  AnimatorTest() {
     // A card: turning face up squashes it, swaps back for face, and grows it again.
-    card = host.engine().tree().screenRoot().addChild("card");
+    card = root().addChild("card");
     card.addChild("back");
     card.addChild("face").setActive(false).addPart(platform::Image{});
     Animator animator;
@@ -38,7 +27,6 @@ class AnimatorTest : public ::testing::Test {
     card.addPart(animator);
   }
 
-  TestHost host;
   Element card;
 };
 

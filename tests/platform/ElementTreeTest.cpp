@@ -1,28 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "TestHost.h"
+#include "BlankScreen.h"
 
 namespace {
 
 using platform::BehaviourOf;
 using platform::Element;
-using platform::Engine;
 using platform::Text;
-using testing_support::HostOptions;
-using testing_support::TestHost;
-
-HostOptions withTestScreen() {
-  HostOptions options;
-  options.screens = [](platform::ScreenRegistry& registry) { registry.add("Test", [](Element, Engine&) {}); };
-  return options;
-}
-
-class TreeTest : public ::testing::Test {
- protected:
-  TreeTest() : host(withTestScreen()) { host.load("Test"); }
-  Element root() { return host.engine().tree().screenRoot(); }
-  TestHost host;
-};
+using TreeTest = testing_support::BlankScreenTest;
 
 // Notes its own end, and keeps a value that copies should carry.
 class Marker : public BehaviourOf<Marker> {

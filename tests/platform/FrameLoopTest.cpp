@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "CaseNames.h"
-#include "TestHost.h"
+#include "BlankScreen.h"
 
 namespace {
 
@@ -15,8 +15,6 @@ using platform::Element;
 using platform::Engine;
 using platform::Sequence;
 using platform::SequenceHandle;
-using testing_support::HostOptions;
-using testing_support::TestHost;
 
 // What ran, with the frame it ran on.
 struct Journal {
@@ -55,45 +53,33 @@ class Waiter : public BehaviourOf<Waiter> {
   double seconds_;
 };
 
-// An empty screen named "Test" whose root the test fills.
-HostOptions withTestScreen() {
-  HostOptions options;
-  options.screens = [](platform::ScreenRegistry& registry) { registry.add("Test", [](Element, Engine&) {}); };
-  return options;
-}
-
-Waiter* addWaiter(TestHost& host, Journal& journal, const std::string& name, double seconds) {
-  return host.engine().tree().screenRoot().addChild(name).addBehaviour<Waiter>(&journal, seconds);
-}
-
-TEST(FrameLoop, SequenceStartedInStartHasRunToItsFirstWait) {
-  TestHost host(withTestScreen());
-  host.load("Test");
+class FrameLoop : public testing_support::BlankScreenTest {
+ protected:
+  Waiter* addWaiter(const std::string& name, double seconds) {
+    return root().addChild(name).addBehaviour<Waiter>(&journal, seconds);
+  }
   Journal journal;
-  addWaiter(host, journal, "a", 1);
+};
+
+TEST_F(FrameLoop, SequenceStartedInStartHasRunToItsFirstWait) {
+  addWaiter("a", 1);
   host.frame();
   EXPECT_EQ(journal.entries, (std::vector<std::string>{"2 a start", "2 a begins", "2 a update"}));
 }
 
-TEST(FrameLoop, UpdatesRunBeforeSequencesResumeInTheSameFrame) {
-  TestHost host(withTestScreen());
-  host.load("Test");
-  Journal journal;
-  addWaiter(host, journal, "a", 0);  // resumes on the next frame
+TEST_F(FrameLoop, UpdatesRunBeforeSequencesResumeInTheSameFrame) {
+  addWaiter("a", 0);  // resumes on the next frame
   host.frame(2);
   EXPECT_EQ(journal.entries,
             (std::vector<std::string>{"2 a start", "2 a begins", "2 a update", "3 a update", "3 a resumed"}));
 }
 
-TEST(FrameLoop, BehavioursUpdateInCreationOrderAndNewOnesStartNextFrame) {
-  TestHost host(withTestScreen());
-  host.load("Test");
-  Journal journal;
+TEST_F(FrameLoop, BehavioursUpdateInCreationOrderAndNewOnesStartNextFrame) {
   Element root = host.engine().tree().screenRoot();
   // Created in this order, but the second sits higher in the tree.
   Element parent = root.addChild("parent");
   parent.addChild("b");
-  addWaiter(host, journal, "a", 10);
+  addWaiter("a", 10);
   parent.child(0).addBehaviour<Waiter>(&journal, 10.0);
   host.frame();
   journal.entries.clear();
@@ -101,11 +87,8 @@ TEST(FrameLoop, BehavioursUpdateInCreationOrderAndNewOnesStartNextFrame) {
   EXPECT_EQ(journal.entries, (std::vector<std::string>{"3 a update", "3 b update"}));
 }
 
-TEST(FrameLoop, HiddenBehaviourStartsOnTheFirstFrameItIsShown) {
-  TestHost host(withTestScreen());
-  host.load("Test");
-  Journal journal;
-  Waiter* waiter = addWaiter(host, journal, "a", 10);
+TEST_F(FrameLoop, HiddenBehaviourStartsOnTheFirstFrameItIsShown) {
+  Waiter* waiter = addWaiter("a", 10);
   waiter->element().setActive(false);
   host.frame(3);
   EXPECT_TRUE(journal.entries.empty());
@@ -121,16 +104,13 @@ struct WaitCase {
 };
 void PrintTo(const WaitCase& c, std::ostream* os) { *os << c.name; }
 
-class OneSecondWait : public ::testing::TestWithParam<WaitCase> {};
+class OneSecondWait : public FrameLoop, public ::testing::WithParamInterface<WaitCase> {};
 
 // Resumes on the first frame at which a whole second of game time has passed,
 // never a frame earlier, for any frame length; long frames count as 0.1 s.
 TEST_P(OneSecondWait, ResumesOnTheFirstFrameThatReachesIt) {
   const WaitCase c = GetParam();
-  TestHost host(withTestScreen());
-  host.load("Test");
-  Journal journal;
-  addWaiter(host, journal, "a", 1);
+  addWaiter("a", 1);
   Engine& engine = host.engine();
   engine.frame(c.realStep, {});  // the frame that starts the wait
   const auto started = engine.time().frameCount();
@@ -146,12 +126,9 @@ INSTANTIATE_TEST_SUITE_P(FrameLengths, OneSecondWait,
                                            WaitCase{"stalled500msCounts100", 0.5, 10}),
                          testing_support::ByName{});
 
-TEST(FrameLoop, NoWaitEndsWhileTimeScaleIsZeroButFramesGoOn) {
-  TestHost host(withTestScreen());
-  host.load("Test");
-  Journal journal;
-  addWaiter(host, journal, "timed", 0.5);
-  addWaiter(host, journal, "nextframe", 0);
+TEST_F(FrameLoop, NoWaitEndsWhileTimeScaleIsZeroButFramesGoOn) {
+  addWaiter("timed", 0.5);
+  addWaiter("nextframe", 0);
   host.frame();
   host.engine().time().setTimeScale(0);
   host.advance(10);
@@ -163,15 +140,15 @@ TEST(FrameLoop, NoWaitEndsWhileTimeScaleIsZeroButFramesGoOn) {
   EXPECT_TRUE(journal.any("timed resumed"));
 }
 
-TEST(FrameLoop, FrameTimeIsCappedAndScaled) {
-  TestHost host(withTestScreen());
+TEST_F(FrameLoop, FrameTimeIsCappedAndScaled) {
   platform::Time& time = host.engine().time();
+  const double before = time.gameTime();
   host.engine().frame(0.5, {});
   EXPECT_FLOAT_EQ(time.frameTime(), 0.1f);
   time.setTimeScale(0.5f);
   host.engine().frame(0.04, {});
   EXPECT_FLOAT_EQ(time.frameTime(), 0.02f);
-  EXPECT_NEAR(time.gameTime(), 0.12, 1e-9);
+  EXPECT_NEAR(time.gameTime() - before, 0.12, 1e-9);
 }
 
 // Counts its resumptions through a chain of short waits.
@@ -199,10 +176,8 @@ class Pacer : public BehaviourOf<Pacer> {
 };
 
 // 36 waits of 2/36 s each take 2 s in all, not 36 rounded-up frames.
-TEST(FrameLoop, ChainedWaitsKeepTheirPace) {
-  TestHost host(withTestScreen());
-  host.load("Test");
-  Pacer* pacer = host.engine().tree().screenRoot().addBehaviour<Pacer>(36, 2.0f / 36.0f);
+TEST_F(FrameLoop, ChainedWaitsKeepTheirPace) {
+  Pacer* pacer = root().addBehaviour<Pacer>(36, 2.0f / 36.0f);
   host.frame();
   host.frame(119);
   EXPECT_EQ(pacer->done, 35);
@@ -211,11 +186,8 @@ TEST(FrameLoop, ChainedWaitsKeepTheirPace) {
   EXPECT_NEAR(pacer->finishedAt - pacer->startedAt, 2.0, 1e-6);
 }
 
-TEST(FrameLoop, SequencesOfADestroyedOwnerNeverResume) {
-  TestHost host(withTestScreen());
-  host.load("Test");
-  Journal journal;
-  Waiter* waiter = addWaiter(host, journal, "a", 1);
+TEST_F(FrameLoop, SequencesOfADestroyedOwnerNeverResume) {
+  Waiter* waiter = addWaiter("a", 1);
   host.frame();
   host.advance(0.5);
   waiter->element().destroy();
@@ -239,23 +211,17 @@ class Destroyer : public BehaviourOf<Destroyer> {
 
 // The wait is due on the very frame in which the owner is marked: marked
 // owners get no more resumptions, even before the end of the frame.
-TEST(FrameLoop, OwnerMarkedEarlierInTheFrameIsNotResumed) {
-  TestHost host(withTestScreen());
-  host.load("Test");
-  Journal journal;
-  Waiter* waiter = addWaiter(host, journal, "a", 1);
+TEST_F(FrameLoop, OwnerMarkedEarlierInTheFrameIsNotResumed) {
+  Waiter* waiter = addWaiter("a", 1);
   host.frame();  // frame 2 starts the wait; it is due on frame 62
-  host.engine().tree().screenRoot().addBehaviour<Destroyer>(waiter->element(), 62u);
+  root().addBehaviour<Destroyer>(waiter->element(), 62u);
   host.frame(70);
   EXPECT_FALSE(journal.has("62 a resumed"));
 }
 
-TEST(FrameLoop, StoppedSequenceNeverResumesAndStaleHandlesDoNothing) {
-  TestHost host(withTestScreen());
-  host.load("Test");
-  Journal journal;
-  Waiter* a = addWaiter(host, journal, "a", 1);
-  Waiter* b = addWaiter(host, journal, "b", 1);
+TEST_F(FrameLoop, StoppedSequenceNeverResumesAndStaleHandlesDoNothing) {
+  Waiter* a = addWaiter("a", 1);
+  Waiter* b = addWaiter("b", 1);
   host.frame();
   platform::Scheduler& sequences = host.engine().sequences();
   EXPECT_TRUE(sequences.running(a->handle));
@@ -286,10 +252,8 @@ class SelfStopper : public BehaviourOf<SelfStopper> {
   SequenceHandle handle_;
 };
 
-TEST(FrameLoop, SequenceCanStopItself) {
-  TestHost host(withTestScreen());
-  host.load("Test");
-  SelfStopper* stopper = host.engine().tree().screenRoot().addBehaviour<SelfStopper>();
+TEST_F(FrameLoop, SequenceCanStopItself) {
+  SelfStopper* stopper = root().addBehaviour<SelfStopper>();
   host.frame(3);
   EXPECT_EQ(stopper->steps, 1);
   EXPECT_EQ(host.engine().sequences().count(), 0u);

@@ -1,28 +1,15 @@
 #include <gtest/gtest.h>
 
-#include "TestHost.h"
+#include "BlankScreen.h"
 
 namespace {
 
 using platform::BehaviourOf;
 using platform::Element;
-using platform::Engine;
 using platform::RectTransform;
 using platform::Vec2;
-using testing_support::HostOptions;
-using testing_support::TestHost;
-
-HostOptions withTestScreen() {
-  HostOptions options;
-  options.screens = [](platform::ScreenRegistry& registry) { registry.add("Test", [](Element, Engine&) {}); };
-  return options;
-}
-
-class InputTest : public ::testing::Test {
+class InputTest : public testing_support::BlankScreenTest {
  protected:
-  InputTest() : host(withTestScreen()) { host.load("Test"); }
-
-  Element root() { return host.engine().tree().screenRoot(); }
   // A 200 × 100 button centred on the point, counting its clicks.
   Element button(const std::string& name, Vec2 centre, Element parent = {}) {
     if (!parent) parent = root();
@@ -32,7 +19,6 @@ class InputTest : public ::testing::Test {
   }
   platform::headless::HeadlessFrontEnd& input() { return host.frontEnd(); }
 
-  TestHost host;
   std::vector<std::string> clicks;
 };
 

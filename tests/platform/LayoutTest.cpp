@@ -1,32 +1,17 @@
 #include <gtest/gtest.h>
 
 #include "CaseNames.h"
-#include "TestHost.h"
+#include "BlankScreen.h"
 
 namespace {
 
 using platform::Element;
-using platform::Engine;
 using platform::GridLayout;
 using platform::Rect;
 using platform::RectTransform;
 using platform::Vec2;
-using testing_support::HostOptions;
-using testing_support::TestHost;
-
-HostOptions withTestScreen() {
-  HostOptions options;
-  options.canvas = {1080, 1920};
-  options.screens = [](platform::ScreenRegistry& registry) { registry.add("Test", [](Element, Engine&) {}); };
-  return options;
-}
-
-class LayoutTest : public ::testing::Test {
- protected:
-  LayoutTest() : host(withTestScreen()) { host.load("Test"); }
-  Element root() { return host.engine().tree().screenRoot(); }
-  TestHost host;
-};
+// The canvas is 1080 × 1920.
+using LayoutTest = testing_support::BlankScreenTest;
 
 void expectRect(const Rect& actual, const Rect& expected) {
   EXPECT_NEAR(actual.x, expected.x, 1e-3);
