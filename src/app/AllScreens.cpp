@@ -1,5 +1,6 @@
 #include "app/AllScreens.h"
 
+#include "menus/InicioScreen.h"
 #include "shell/StartupScreen.h"
 
 namespace app {
@@ -7,6 +8,7 @@ namespace app {
 platform::ScreenRegistry allScreens() {
   platform::ScreenRegistry registry;
   shell::registerScreens(registry);
+  menus::registerScreens(registry);
   return registry;
 }
 

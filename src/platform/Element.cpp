@@ -16,6 +16,17 @@ Node* Element::changing() const {
   return n;
 }
 
+namespace {
+// Notes a change only when the value differs, so that code which sets the
+// same value every frame does not make a still screen redraw.
+template <class T>
+void assignTracked(T& field, const T& value, ElementTree& tree) {
+  if (field == value) return;
+  field = value;
+  tree.noteChanged();
+}
+}  // namespace
+
 // Identity -------------------------------------------------------------------
 
 std::string Element::name() const {
@@ -145,48 +156,51 @@ RectTransform Element::transform() const {
 }
 
 Element Element::setTransform(const RectTransform& transform) const {
-  if (Node* n = changing()) n->transform = transform;
+  if (Node* n = node()) {
+    n->transform = transform;
+    tree_->noteChanged();
+  }
   return *this;
 }
 
 Vec2 Element::anchoredPosition() const { return transform().anchoredPosition; }
 
 Element Element::setAnchoredPosition(Vec2 position) const {
-  if (Node* n = changing()) n->transform.anchoredPosition = position;
+  if (Node* n = node()) assignTracked(n->transform.anchoredPosition, position, *tree_);
   return *this;
 }
 
 Vec2 Element::sizeDelta() const { return transform().sizeDelta; }
 
 Element Element::setSizeDelta(Vec2 sizeDelta) const {
-  if (Node* n = changing()) n->transform.sizeDelta = sizeDelta;
+  if (Node* n = node()) assignTracked(n->transform.sizeDelta, sizeDelta, *tree_);
   return *this;
 }
 
 Element Element::setAnchors(Vec2 min, Vec2 max) const {
-  if (Node* n = changing()) {
-    n->transform.anchorMin = min;
-    n->transform.anchorMax = max;
+  if (Node* n = node()) {
+    assignTracked(n->transform.anchorMin, min, *tree_);
+    assignTracked(n->transform.anchorMax, max, *tree_);
   }
   return *this;
 }
 
 Element Element::setPivot(Vec2 pivot) const {
-  if (Node* n = changing()) n->transform.pivot = pivot;
+  if (Node* n = node()) assignTracked(n->transform.pivot, pivot, *tree_);
   return *this;
 }
 
 Vec3 Element::localScale() const { return transform().localScale; }
 
 Element Element::setLocalScale(Vec3 scale) const {
-  if (Node* n = changing()) n->transform.localScale = scale;
+  if (Node* n = node()) assignTracked(n->transform.localScale, scale, *tree_);
   return *this;
 }
 
 Vec3 Element::localRotation() const { return transform().localRotation; }
 
 Element Element::setLocalRotation(Vec3 degrees) const {
-  if (Node* n = changing()) n->transform.localRotation = degrees;
+  if (Node* n = node()) assignTracked(n->transform.localRotation, degrees, *tree_);
   return *this;
 }
 
@@ -258,7 +272,7 @@ std::string Element::text() const {
 }
 
 Element Element::setText(std::string content) const {
-  if (auto* t = part<Text>()) t->content = std::move(content);
+  if (auto* t = mutablePart<Text>()) assignTracked(t->content, content, *tree_);
   return *this;
 }
 
@@ -268,7 +282,7 @@ Color Element::textColor() const {
 }
 
 Element Element::setTextColor(Color color) const {
-  if (auto* t = part<Text>()) t->color = color;
+  if (auto* t = mutablePart<Text>()) assignTracked(t->color, color, *tree_);
   return *this;
 }
 
@@ -278,7 +292,7 @@ Picture Element::picture() const {
 }
 
 Element Element::setPicture(Picture picture) const {
-  if (auto* image = part<Image>()) image->picture = std::move(picture);
+  if (auto* image = mutablePart<Image>()) assignTracked(image->picture, picture, *tree_);
   return *this;
 }
 
@@ -288,7 +302,7 @@ Color Element::imageColor() const {
 }
 
 Element Element::setImageColor(Color color) const {
-  if (auto* image = part<Image>()) image->color = color;
+  if (auto* image = mutablePart<Image>()) assignTracked(image->color, color, *tree_);
   return *this;
 }
 
@@ -298,7 +312,7 @@ float Element::fillAmount() const {
 }
 
 Element Element::setFillAmount(float amount) const {
-  if (auto* image = part<Image>()) image->fillAmount = std::clamp(amount, 0.0f, 1.0f);
+  if (auto* image = mutablePart<Image>()) assignTracked(image->fillAmount, std::clamp(amount, 0.0f, 1.0f), *tree_);
   return *this;
 }
 
@@ -313,7 +327,7 @@ bool Element::interactable() const {
 }
 
 Element Element::setInteractable(bool interactable) const {
-  if (auto* button = part<Button>()) button->interactable = interactable;
+  if (auto* button = mutablePart<Button>()) assignTracked(button->interactable, interactable, *tree_);
   return *this;
 }
 
@@ -323,12 +337,12 @@ bool Element::flag(const std::string& name) const {
 }
 
 Element Element::setFlag(const std::string& name, bool value) const {
-  if (auto* animator = part<Animator>()) animator->setFlag(name, value);
+  if (auto* animator = mutablePart<Animator>(); animator && animator->setFlag(name, value)) tree_->noteChanged();
   return *this;
 }
 
 Element Element::setAnimatorEnabled(bool enabled) const {
-  if (auto* animator = part<Animator>()) animator->enabled = enabled;
+  if (auto* animator = mutablePart<Animator>()) animator->enabled = enabled;
   return *this;
 }
 
@@ -338,7 +352,7 @@ float Element::alpha() const {
 }
 
 Element Element::setAlpha(float alpha) const {
-  if (auto* fade = part<FadeGroup>()) fade->alpha = alpha;
+  if (auto* fade = mutablePart<FadeGroup>()) assignTracked(fade->alpha, alpha, *tree_);
   return *this;
 }
 
@@ -348,7 +362,7 @@ bool Element::outlineShown() const {
 }
 
 Element Element::setOutlineShown(bool shown) const {
-  if (auto* outline = part<Outline>()) outline->shown = shown;
+  if (auto* outline = mutablePart<Outline>()) assignTracked(outline->shown, shown, *tree_);
   return *this;
 }
 

@@ -149,6 +149,8 @@ class Element {
 
   Node* node() const;
   Node* changing() const;  // node(), noting that what is drawn may change
+  template <class P>
+  P* mutablePart() const;  // part() without noting a change; the caller notes it
   Behaviour* attach(std::unique_ptr<Behaviour> behaviour) const;
 
   ElementTree* tree_ = nullptr;
@@ -165,6 +167,14 @@ namespace platform {
 template <class P>
 P* Element::part() const {
   Node* n = changing();
+  if (n == nullptr) return nullptr;
+  auto& slot = n->slot<P>();
+  return slot ? &*slot : nullptr;
+}
+
+template <class P>
+P* Element::mutablePart() const {
+  Node* n = node();
   if (n == nullptr) return nullptr;
   auto& slot = n->slot<P>();
   return slot ? &*slot : nullptr;

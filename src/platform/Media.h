@@ -15,7 +15,9 @@ struct PixelRect {
 };
 
 // A picture resource, or a rectangle cut from one. Front ends find the pixels
-// by name; an empty name is no picture.
+// by name. An empty name is no picture: an image without one is drawn as a
+// plain rectangle of its colour. A picture whose file is missing keeps its
+// name and has no pixels, so nothing is drawn for it.
 struct Picture {
   std::string name;
   int sourceWidth = 0;
@@ -25,7 +27,10 @@ struct Picture {
   static Picture whole(std::string name, int width, int height) {
     return {std::move(name), width, height, {0, 0, width, height}};
   }
+  // Asked for by name, but with no pixels to show.
+  static Picture missing(std::string name) { return {std::move(name), 0, 0, {}}; }
   bool valid() const { return !name.empty(); }
+  bool hasPixels() const { return sourceWidth > 0 && sourceHeight > 0; }
   int width() const { return region.width; }
   int height() const { return region.height; }
   bool isCut() const { return region != PixelRect{0, 0, sourceWidth, sourceHeight}; }

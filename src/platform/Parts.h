@@ -48,6 +48,9 @@ struct Text {
 };
 
 enum class FillMethod { None, Horizontal, Vertical };
+// How a picture meets its rectangle: stretched to it, whole inside it with
+// its proportions, or covering it with its proportions and cut at the edges.
+enum class ImageFit { Stretch, Contain, Cover };
 
 // Shows a picture tinted by its colour; without a picture, a plain rectangle
 // of the colour.
@@ -56,7 +59,7 @@ struct Image {
   Color color{1, 1, 1, 1};
   FillMethod fillMethod = FillMethod::None;
   float fillAmount = 1;
-  bool preserveAspect = false;
+  ImageFit fit = ImageFit::Stretch;
   float cornerRadius = 0;  // rounds a plain rectangle
 };
 
@@ -68,6 +71,9 @@ struct Button {
   bool interactable = true;
   std::vector<ClickAction> onClick;
   bool pressed = false;  // held down under the pointer, for drawing
+  // Multiplied into the colour of the element's own image when drawn.
+  Color pressedTint{0.82f, 0.82f, 0.82f, 1};
+  Color disabledTint{0.78f, 0.78f, 0.78f, 0.5f};
 };
 
 struct Padding {

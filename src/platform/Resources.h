@@ -9,7 +9,7 @@
 namespace platform {
 
 // Pictures, sounds and texts by resource name. A missing one writes an error
-// line and gives an empty picture, an empty sound or no text.
+// line and gives a picture without pixels, an empty sound or no text.
 class Resources {
  public:
   virtual ~Resources() = default;

@@ -9,6 +9,10 @@ namespace platform {
 enum class BannerPosition { Top, Bottom };
 enum class BannerType { Standard, Adaptive };
 
+// The banner's height in canvas units; a screen that shows it keeps its
+// content clear of that strip.
+inline constexpr float kBannerHeight = 160;
+
 // The advertising network. Callbacks arrive on the main loop in a later
 // frame, never inside the call that asked.
 class AdService {

@@ -14,4 +14,10 @@ inline constexpr std::string_view records = "Records";
 inline constexpr std::string_view settings = "Settings";
 inline constexpr std::string_view privacy = "Privacy";
 
+// The other puzzles, each on a screen of its own.
+inline constexpr std::string_view slidingPuzzle = "Sliding Puzzle";
+inline constexpr std::string_view sudoku = "Sudoku";
+inline constexpr std::string_view ticTacToe = "TicTacToe";
+inline constexpr std::string_view wordSearch = "Word Search";
+
 }  // namespace shell::screens

@@ -156,6 +156,19 @@ TEST_F(TreeTest, FindBehaviourByTypeSkipsHiddenAndEnding) {
   EXPECT_EQ(host.behaviour<Marker>(), nullptr);
 }
 
+// A still screen must cost nothing to draw: only real changes count.
+TEST_F(TreeTest, SettingTheValueAnElementHasIsNoChange) {
+  Element label = root().addChild("label").addPart(Text{"00:50"}).setAnchoredPosition({10, 20});
+  platform::ElementTree& tree = host.engine().tree();
+  host.frame();
+  tree.takeChanged();
+  label.setText("00:50").setAnchoredPosition({10, 20}).setActive(true).setTextColor(label.textColor());
+  host.frame();
+  EXPECT_FALSE(tree.takeChanged());
+  label.setText("00:49");
+  EXPECT_TRUE(tree.takeChanged());
+}
+
 TEST_F(TreeTest, ElementCannotMoveUnderItsOwnChild) {
   Element parent = root().addChild("parent");
   Element child = parent.addChild("child");

@@ -182,13 +182,12 @@ TEST(Startup, GameManagerSurvivesEveryLoadAndStartsOnce) {
   EXPECT_EQ(std::count(host.ads().calls.begin(), host.ads().calls.end(), "initialize"), 1);
 }
 
-TEST(Startup, WithoutAMainMenuTheLoadIsReportedAndStartupStays) {
-  HostOptions options;
-  TestHost host(options);
+TEST(Startup, OpensTheGamesOwnMainMenu) {
+  TestHost host;
   host.boot();
-  EXPECT_TRUE(host.loggedError("Unknown screen: \"Inicio\""));
-  EXPECT_EQ(host.screen(), "Startup");
-  EXPECT_EQ(host.prefs().getString("idioma"), "en") << "start-up still did its work";
+  EXPECT_EQ(host.screen(), "Inicio");
+  EXPECT_TRUE(host.visible("botonEasy"));
+  EXPECT_TRUE(host.errorLines().empty());
 }
 
 }  // namespace

@@ -5,7 +5,7 @@ namespace testing_support {
 platform::Picture FakeResources::picture(std::string_view name) {
   if (missing.count(name)) {
     log_.error("Missing picture \"" + std::string(name) + "\"");
-    return {};
+    return platform::Picture::missing(std::string(name));
   }
   return platform::Picture::whole(std::string(name), 256, 256);
 }

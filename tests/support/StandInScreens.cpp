@@ -19,9 +19,21 @@ void addStandIns(platform::ScreenRegistry& registry, std::initializer_list<std::
   }
 }
 
+namespace {
+constexpr std::string_view kMenuScreens[] = {shell::screens::inicio,      shell::screens::memoryGame,
+                                             shell::screens::memoryGameLevels, shell::screens::selectLevel,
+                                             shell::screens::records,     shell::screens::settings,
+                                             shell::screens::privacy};
+}  // namespace
+
 void addMenuStandIns(platform::ScreenRegistry& registry) {
-  using namespace shell::screens;
-  addStandIns(registry, {inicio, memoryGame, memoryGameLevels, selectLevel, records, settings, privacy});
+  for (std::string_view name : kMenuScreens) addStandIns(registry, {name});
+}
+
+void addMissingMenuStandIns(platform::ScreenRegistry& registry) {
+  for (std::string_view name : kMenuScreens) {
+    if (registry.find(name) == nullptr) addStandIns(registry, {name});
+  }
 }
 
 }  // namespace testing_support

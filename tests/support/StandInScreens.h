@@ -20,7 +20,10 @@ class StandIn : public platform::BehaviourOf<StandIn> {
 // Adds a stand-in under each name.
 void addStandIns(platform::ScreenRegistry& registry, std::initializer_list<std::string_view> names);
 
-// Every screen that the menus open, as stand-ins.
+// Every screen that the menus open, as stand-ins, in place of the game's own.
 void addMenuStandIns(platform::ScreenRegistry& registry);
+
+// Stand-ins for the screens the menus open that the game does not have yet.
+void addMissingMenuStandIns(platform::ScreenRegistry& registry);
 
 }  // namespace testing_support

@@ -57,4 +57,12 @@ std::vector<LeaderboardEntry> LocalLeaderboards::best(std::string_view leaderboa
   return entries;
 }
 
+std::int64_t LocalLeaderboards::count(std::string_view leaderboard) {
+  auto select = leaderboard.empty() ? db_.prepare("SELECT COUNT(*) FROM scores")
+                                    : db_.prepare("SELECT COUNT(*) FROM scores WHERE leaderboard = ?1");
+  if (!select) return 0;
+  if (!leaderboard.empty()) select->bind(1, leaderboard);
+  return select->next() ? select->columnInt(0) : 0;
+}
+
 }  // namespace platform::local

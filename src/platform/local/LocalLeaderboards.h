@@ -38,6 +38,8 @@ class LocalLeaderboards {
   bool submit(std::string_view leaderboard, std::int64_t value, std::int64_t submittedAt);
   // The best results, best first; among equal values the earlier submission first.
   std::vector<LeaderboardEntry> best(std::string_view leaderboard, int count);
+  // How many results a leaderboard holds; all of them for an empty name.
+  std::int64_t count(std::string_view leaderboard = {});
 
   const SqliteDatabase& database() const { return db_; }
 

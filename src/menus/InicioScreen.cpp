@@ -1,0 +1,83 @@
+#include "menus/InicioScreen.h"
+
+#include "menus/Botones.h"
+#include "menus/OpenScreenButton.h"
+#include "platform/Design.h"
+#include "platform/FitToParent.h"
+#include "shell/Banners.h"
+#include "shell/ScreenNames.h"
+
+namespace menus {
+
+namespace {
+
+using platform::Element;
+using platform::RectTransform;
+using platform::Vec2;
+namespace design = platform::design;
+
+// The menu is laid out on a 1080 × 1580 sheet that scales to fit the room
+// above the banner.
+constexpr Vec2 kSheet{1080, 1580};
+
+// Centres on the sheet, measured from its top edge.
+RectTransform onSheet(float x, float yFromTop, Vec2 size) {
+  return RectTransform::at(design::kTop, {x, -yFromTop}, size, {0.5f, 0.5f});
+}
+
+struct PuzzleShortcut {
+  const char* element;
+  const char* picture;
+  std::string_view screen;
+  float x;
+};
+
+constexpr PuzzleShortcut kPuzzles[] = {
+    {"botonSliding", "boton_sliding", shell::screens::slidingPuzzle, -345},
+    {"botonSudoku", "boton_sudoku", shell::screens::sudoku, -115},
+    {"botonTicTacToe", "boton_tictactoe", shell::screens::ticTacToe, 115},
+    {"botonWordSearch", "boton_wordsearch", shell::screens::wordSearch, 345},
+};
+
+}  // namespace
+
+void inicioScreen(Element root, platform::Engine& engine) {
+  platform::Resources& art = engine.resources();
+  Element background = design::picture(root, "fondo", RectTransform::stretched(), art.picture("fondo_menu"));
+  background.part<platform::Image>()->fit = platform::ImageFit::Cover;
+
+  Element room = design::box(root, "room", RectTransform::stretched(0, platform::kBannerHeight, 0, 0));
+  Element sheet = design::box(room, "menu", RectTransform::at(design::kCenter, {0, 0}, kSheet));
+  sheet.addBehaviour<platform::FitToParent>(kSheet);
+
+  auto* menu = root.addBehaviour<Botones>();
+  const auto button = [&](const char* name, RectTransform place, const char* picture = "") {
+    return design::button(sheet, name, place, *picture ? art.picture(picture) : platform::Picture{});
+  };
+
+  menu->botonGameServices = button("botonGameServices", onSheet(-440, 95, {150, 150}), "boton_signin");
+  menu->botonMarcadores = button("botonMarcadores", onSheet(-440, 95, {150, 150}), "boton_leaderboards");
+  menu->botonLogros = button("botonLogros", onSheet(-270, 95, {150, 150}), "boton_achievements");
+  menu->botonSettings = button("botonSettings", onSheet(440, 95, {150, 150}), "boton_settings");
+
+  menu->titulo = design::picture(sheet, "titulo", onSheet(0, 345, {900, 320}), {});
+  menu->botonEasy = button("botonEasy", onSheet(-240, 625, {450, 190}));
+  menu->botonMedium = button("botonMedium", onSheet(240, 625, {450, 190}));
+  menu->botonHard = button("botonHard", onSheet(-240, 845, {450, 190}));
+  menu->botonVeryHard = button("botonVeryHard", onSheet(240, 845, {450, 190}));
+  menu->botonExtra = button("botonExtra", onSheet(0, 1065, {930, 190}));
+  menu->botonRecords = button("botonRecords", onSheet(0, 1270, {930, 160}));
+
+  for (const PuzzleShortcut& puzzle : kPuzzles) {
+    button(puzzle.element, onSheet(puzzle.x, 1465, {210, 150}), puzzle.picture)
+        .addBehaviour<OpenScreenButton>(std::string(puzzle.screen));
+  }
+
+  root.addBehaviour<shell::Banners>();
+}
+
+void registerScreens(platform::ScreenRegistry& registry) {
+  registry.add(std::string(shell::screens::inicio), inicioScreen);
+}
+
+}  // namespace menus

@@ -1,0 +1,40 @@
+#include "platform/Design.h"
+
+namespace platform::design {
+
+Element box(Element parent, std::string name, const RectTransform& place) {
+  return parent.addChild(std::move(name)).setTransform(place);
+}
+
+Element panel(Element parent, std::string name, const RectTransform& place, Color color, float cornerRadius) {
+  Image image;
+  image.color = color;
+  image.cornerRadius = cornerRadius;
+  return box(parent, std::move(name), place).addPart(image);
+}
+
+Element picture(Element parent, std::string name, const RectTransform& place, Picture picture, Color tint) {
+  Image image;
+  image.picture = std::move(picture);
+  image.color = tint;
+  image.fit = ImageFit::Contain;
+  return box(parent, std::move(name), place).addPart(image);
+}
+
+Element label(Element parent, std::string name, const RectTransform& place, std::string text, float fontSize,
+              Color color, HorizontalAlign align, bool bold) {
+  Text part;
+  part.content = std::move(text);
+  part.fontSize = fontSize;
+  part.minFontSize = fontSize * 0.5f;
+  part.color = color;
+  part.horizontal = align;
+  part.bold = bold;
+  return box(parent, std::move(name), place).addPart(part);
+}
+
+Element button(Element parent, std::string name, const RectTransform& place, Picture picture) {
+  return design::picture(parent, std::move(name), place, std::move(picture)).addPart(Button{});
+}
+
+}  // namespace platform::design

@@ -1,0 +1,75 @@
+#include "platform/local/LocalAdService.h"
+
+#include "platform/Engine.h"
+#include "platform/local/AdViews.h"
+
+namespace platform::local {
+
+std::optional<AdAvailability> adAvailabilityNamed(std::string_view name) {
+  if (name == "network") return AdAvailability::Network;
+  if (name == "always") return AdAvailability::Always;
+  if (name == "never") return AdAvailability::Never;
+  return std::nullopt;
+}
+
+double LocalAdService::now() const { return engine_ ? engine_->time().realTime() : 0; }
+
+void LocalAdService::initialize() {
+  initialized_ = true;
+  interstitial_.loadedAt = rewarded_.loadedAt = now() + kLoadSeconds;
+}
+
+bool LocalAdService::ready(const Unit& unit) const {
+  if (engine_ == nullptr || unit.showing) return false;
+  switch (availability_) {
+    case AdAvailability::Always:
+      return true;
+    case AdAvailability::Never:
+      return false;
+    case AdAvailability::Network:
+      break;
+  }
+  return initialized_ && now() >= unit.loadedAt;
+}
+
+void LocalAdService::finished(Unit& unit) {
+  unit.showing = false;
+  unit.loadedAt = now() + kLoadSeconds;
+}
+
+int LocalAdService::nextHouseAdvert() { return houseAdvert_++; }
+
+void LocalAdService::showBanner(BannerPosition position, BannerType) {
+  if (engine_ == nullptr || banner_.alive()) return;
+  banner_ = buildBanner(engine_->tree().overlayRoot(), *engine_, nextHouseAdvert());
+  if (position == BannerPosition::Top) banner_.setAnchors({0, 1}, {1, 1}).setPivot({0.5f, 1});
+}
+
+// Asked to show what is not ready, the network shows nothing and says it is
+// closed, so that the game is never left waiting.
+void LocalAdService::showInterstitial(std::function<void()> closed) {
+  if (!ready(interstitial_)) {
+    results_.post(std::move(closed));
+    return;
+  }
+  interstitial_.showing = true;
+  buildInterstitial(engine_->tree().overlayRoot(), *engine_, nextHouseAdvert(), [this, closed = std::move(closed)] {
+    finished(interstitial_);
+    results_.post(closed);
+  });
+}
+
+void LocalAdService::showRewardedVideo(std::function<void(bool)> finishedWatching) {
+  if (!ready(rewarded_)) {
+    results_.post([finishedWatching = std::move(finishedWatching)] { finishedWatching(false); });
+    return;
+  }
+  rewarded_.showing = true;
+  buildRewardedVideo(engine_->tree().overlayRoot(), *engine_,
+                     [this, finishedWatching = std::move(finishedWatching)](bool watched) {
+                       finished(rewarded_);
+                       results_.post([finishedWatching, watched] { finishedWatching(watched); });
+                     });
+}
+
+}  // namespace platform::local

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "platform/Behaviour.h"
+#include "platform/local/Achievements.h"
+#include "platform/local/LocalLeaderboards.h"
+
+namespace platform::local {
+
+struct BoardTab {
+  std::string_view leaderboard;
+  std::string_view title;
+};
+inline constexpr std::array<BoardTab, 5> kBoardTabs{
+    {{"Easy", "Easy"}, {"Medium", "Medium"}, {"Hard", "Hard"}, {"VeryHard", "Very Hard"}, {"Extra", "Extra"}}};
+inline constexpr int kListedResults = 10;
+
+// A time in milliseconds as the clock shows it: mm:ss.mmm.
+std::string formatMilliseconds(std::int64_t milliseconds);
+
+// Lists the best ten of one leaderboard at a time; a tab per leaderboard.
+class LeaderboardsView : public BehaviourOf<LeaderboardsView> {
+ public:
+  explicit LeaderboardsView(LocalLeaderboards* boards) : boards_(boards) {}
+  void start() override { showTab(0); }
+  void update() override;
+  void showTab(int tab);
+  void close() { element().destroy(); }
+
+ private:
+  LocalLeaderboards* boards_;
+};
+
+// The achievements, earned or locked. Closes like the leaderboards.
+class AchievementsView : public BehaviourOf<AchievementsView> {
+ public:
+  void update() override;
+  void close() { element().destroy(); }
+};
+
+Element buildLeaderboards(Element overlay, Engine& engine, LocalLeaderboards* boards);
+Element buildAchievements(Element overlay, Engine& engine, const std::vector<Achievement>& achievements);
+
+}  // namespace platform::local

@@ -1,0 +1,172 @@
+#include "platform/sdl/DesktopFrontEnd.h"
+
+#include <algorithm>
+
+namespace platform::sdl {
+
+namespace {
+
+constexpr double kFrameSeconds = 1.0 / 60;
+
+double secondsNow() {
+  return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+// A finger that began this frame stays "began" even if it also moved; an end wins over all.
+void merge(Touch& touch, TouchPhase phase, Vec2 position) {
+  touch.position = position;
+  const bool keepBegan = touch.phase == TouchPhase::Began && phase == TouchPhase::Moved;
+  if (!keepBegan) touch.phase = phase;
+}
+
+}  // namespace
+
+DesktopFrontEnd::DesktopFrontEnd(Engine& engine, PicturePaths picturePaths, Log& log)
+    : engine_(engine), picturePaths_(std::move(picturePaths)), log_(log) {}
+
+DesktopFrontEnd::~DesktopFrontEnd() {
+  painter_.reset();
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (window_) SDL_DestroyWindow(window_);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+bool DesktopFrontEnd::open(const WindowOptions& options) {
+  SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    log_.error(std::string("No display to open a window on: ") + SDL_GetError());
+    return false;
+  }
+  window_ = SDL_CreateWindow("Zelquor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width, options.height,
+                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (window_ == nullptr) {
+    log_.error(std::string("Cannot open the window: ") + SDL_GetError());
+    return false;
+  }
+  SDL_SetWindowMinimumSize(window_, 240, 320);
+  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+  if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  if (renderer_ == nullptr) {
+    log_.error(std::string("Cannot draw in the window: ") + SDL_GetError());
+    return false;
+  }
+  painter_ = std::make_unique<Renderer>(renderer_, picturePaths_, log_);
+  fitCanvas();
+  return true;
+}
+
+void DesktopFrontEnd::fitCanvas() {
+  int width = 0, height = 0;
+  SDL_GetRendererOutputSize(renderer_, &width, &height);
+  if (width <= 0 || height <= 0) return;
+  const float canvasWidth = 1080;
+  engine_.tree().setCanvasSize({canvasWidth, canvasWidth * static_cast<float>(height) / static_cast<float>(width)});
+  exposed_ = true;
+}
+
+Vec2 DesktopFrontEnd::canvasPoint(float windowX, float windowY) const {
+  int width = 1, height = 1;
+  SDL_GetWindowSize(window_, &width, &height);
+  const float unitsPerPoint = engine_.tree().canvasSize().x / static_cast<float>(std::max(width, 1));
+  return {windowX * unitsPerPoint, (static_cast<float>(height) - windowY) * unitsPerPoint};
+}
+
+void DesktopFrontEnd::run() {
+  double lastFrame = secondsNow();
+  double due = lastFrame;
+  while (!closed_ && !engine_.screens().quitting()) {
+    // Frames keep a steady pace; after a stall the next one is due at once.
+    due = std::max(due + kFrameSeconds, secondsNow() - kFrameSeconds);
+    const InputFrame input = gather(due);
+    const double now = secondsNow();
+    engine_.frame(now - lastFrame, input);
+    lastFrame = now;
+
+    const bool changed = engine_.tree().takeChanged();
+    if (changed || exposed_ || engine_.tree().animating()) {
+      painter_->draw(engine_.tree(), engine_.device().backgroundColor());
+      SDL_RenderPresent(renderer_);
+      exposed_ = false;
+    }
+  }
+}
+
+// Collects the events until the next frame is due; input wakes the wait, so
+// a tap is seen within one frame.
+InputFrame DesktopFrontEnd::gather(double due) {
+  InputFrame input;
+  SDL_Event event;
+  for (double left = due - secondsNow(); left > 0; left = due - secondsNow()) {
+    if (SDL_WaitEventTimeout(&event, std::max(1, static_cast<int>(left * 1000)))) handle(event, input);
+  }
+  while (SDL_PollEvent(&event)) handle(event, input);
+
+  input.mouse.held = mouseHeld_;
+  if (!input.mouse.down && !input.mouse.up) {
+    int x = 0, y = 0;
+    SDL_GetMouseState(&x, &y);
+    input.mouse.position = canvasPoint(static_cast<float>(x), static_cast<float>(y));
+  }
+  // Every finger still down is reported each frame, moved or not.
+  for (auto& [id, touch] : fingers_) input.touches.push_back(touch);
+  std::erase_if(fingers_, [](const auto& entry) {
+    return entry.second.phase == TouchPhase::Ended || entry.second.phase == TouchPhase::Cancelled;
+  });
+  for (auto& [id, touch] : fingers_) touch.phase = TouchPhase::Stationary;
+  return input;
+}
+
+int DesktopFrontEnd::freeTouchId() const {
+  for (int id = 0;; ++id) {
+    const bool taken = std::any_of(fingers_.begin(), fingers_.end(), [&](const auto& f) { return f.second.id == id; });
+    if (!taken) return id;
+  }
+}
+
+void DesktopFrontEnd::handle(const SDL_Event& event, InputFrame& input) {
+  switch (event.type) {
+    case SDL_QUIT:
+      closed_ = true;
+      return;
+    case SDL_WINDOWEVENT:
+      if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) fitCanvas();
+      if (event.window.event == SDL_WINDOWEVENT_EXPOSED) exposed_ = true;
+      return;
+    case SDL_KEYDOWN:
+      if (!event.key.repeat &&
+          (event.key.keysym.scancode == SDL_SCANCODE_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK)) {
+        input.back = true;
+      }
+      return;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      // Taps arrive as fingers; SDL's mouse copies of them are not a second pointer.
+      if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) return;
+      input.mouse.position = canvasPoint(static_cast<float>(event.button.x), static_cast<float>(event.button.y));
+      mouseHeld_ = event.type == SDL_MOUSEBUTTONDOWN;
+      (mouseHeld_ ? input.mouse.down : input.mouse.up) = true;
+      return;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: {
+      const Vec2 canvas = engine_.tree().canvasSize();
+      const Vec2 position{event.tfinger.x * canvas.x, (1 - event.tfinger.y) * canvas.y};
+      const TouchPhase phase = event.type == SDL_FINGERDOWN ? TouchPhase::Began
+                               : event.type == SDL_FINGERUP ? TouchPhase::Ended
+                                                            : TouchPhase::Moved;
+      auto it = fingers_.find(event.tfinger.fingerId);
+      if (it == fingers_.end()) {
+        if (phase != TouchPhase::Began) return;
+        fingers_.emplace(event.tfinger.fingerId, Touch{freeTouchId(), position, phase});
+        return;
+      }
+      merge(it->second, phase, position);
+      return;
+    }
+    default:
+      return;
+  }
+}
+
+}  // namespace platform::sdl

@@ -1,0 +1,136 @@
+#include "platform/sdl/Raster.h"
+
+#include <pango/pangocairo.h>
+
+#include <algorithm>
+#include <memory>
+
+namespace platform::sdl {
+
+namespace {
+
+constexpr const char* kFontFamilies = "DejaVu Sans, WenQuanYi Micro Hei, Noto Color Emoji";
+
+template <class T, void (*Free)(T*)>
+struct Deleter {
+  void operator()(T* p) const { Free(p); }
+};
+void unrefObject(void* object) { g_object_unref(object); }
+
+using Surface = std::unique_ptr<cairo_surface_t, Deleter<cairo_surface_t, cairo_surface_destroy>>;
+using Cairo = std::unique_ptr<cairo_t, Deleter<cairo_t, cairo_destroy>>;
+using FontDescription = std::unique_ptr<PangoFontDescription, Deleter<PangoFontDescription, pango_font_description_free>>;
+using Layout = std::unique_ptr<PangoLayout, Deleter<void, unrefObject>>;
+
+PangoAlignment alignmentOf(HorizontalAlign align) {
+  switch (align) {
+    case HorizontalAlign::Left:
+      return PANGO_ALIGN_LEFT;
+    case HorizontalAlign::Right:
+      return PANGO_ALIGN_RIGHT;
+    case HorizontalAlign::Center:
+      break;
+  }
+  return PANGO_ALIGN_CENTER;
+}
+
+void setSize(PangoLayout* layout, const Text& text, float pixels) {
+  FontDescription font(pango_font_description_from_string(kFontFamilies));
+  pango_font_description_set_weight(font.get(), text.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+  pango_font_description_set_absolute_size(font.get(), std::max(1.0f, pixels) * PANGO_SCALE);
+  pango_layout_set_font_description(layout, font.get());
+}
+
+PangoRectangle extents(PangoLayout* layout) {
+  PangoRectangle logical{};
+  pango_layout_get_pixel_extents(layout, nullptr, &logical);
+  return logical;
+}
+
+// Cairo premultiplies; undo it so that tinting by colour and alpha works.
+Pixels unpremultiplied(cairo_surface_t* surface) {
+  Pixels result;
+  result.width = cairo_image_surface_get_width(surface);
+  result.height = cairo_image_surface_get_height(surface);
+  result.argb.resize(static_cast<std::size_t>(result.width) * result.height);
+  const unsigned char* data = cairo_image_surface_get_data(surface);
+  const int stride = cairo_image_surface_get_stride(surface);
+  for (int row = 0; row < result.height; ++row) {
+    const auto* source = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(row) * stride);
+    for (int col = 0; col < result.width; ++col) {
+      const std::uint32_t p = source[col];
+      const std::uint32_t a = p >> 24;
+      if (a == 0) continue;
+      const auto channel = [&](int shift) { return std::min<std::uint32_t>(255, ((p >> shift) & 0xff) * 255 / a); };
+      result.argb[static_cast<std::size_t>(row) * result.width + col] =
+          (a << 24) | (channel(16) << 16) | (channel(8) << 8) | channel(0);
+    }
+  }
+  return result;
+}
+
+}  // namespace
+
+Pixels rasterizeText(const Text& text, int boxWidth, int boxHeight, float pixelsPerUnit) {
+  if (boxWidth <= 0 || boxHeight <= 0 || text.content.empty()) return {};
+  Surface surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, boxWidth, boxHeight));
+  Cairo cr(cairo_create(surface.get()));
+  Layout holder(pango_cairo_create_layout(cr.get()));
+  PangoLayout* layout = static_cast<PangoLayout*>(holder.get());
+
+  // Plain text, never markup: what a player typed or stored is shown as it is.
+  pango_layout_set_text(layout, text.content.c_str(), -1);
+  pango_layout_set_alignment(layout, alignmentOf(text.horizontal));
+  if (text.wrap) {
+    pango_layout_set_width(layout, boxWidth * PANGO_SCALE);
+    pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
+  }
+
+  float pixels = text.fontSize * pixelsPerUnit;
+  const float smallest = text.minFontSize > 0 ? text.minFontSize * pixelsPerUnit : pixels;
+  setSize(layout, text, pixels);
+  for (PangoRectangle box = extents(layout); (box.width > boxWidth || box.height > boxHeight) && pixels > smallest;
+       box = extents(layout)) {
+    pixels = std::max(smallest, pixels * 0.92f);
+    setSize(layout, text, pixels);
+  }
+
+  const PangoRectangle placed = extents(layout);
+  // A wrapped layout is as wide as the box and aligns its own lines.
+  double x = 0;
+  if (!text.wrap) {
+    x = -placed.x;
+    if (text.horizontal == HorizontalAlign::Center) x += (boxWidth - placed.width) / 2.0;
+    if (text.horizontal == HorizontalAlign::Right) x += boxWidth - placed.width;
+  }
+  double y = -placed.y;
+  if (text.vertical == VerticalAlign::Middle) y += (boxHeight - placed.height) / 2.0;
+  if (text.vertical == VerticalAlign::Bottom) y += boxHeight - placed.height;
+
+  cairo_set_source_rgba(cr.get(), 1, 1, 1, 1);
+  cairo_move_to(cr.get(), x, y);
+  pango_cairo_show_layout(cr.get(), layout);
+  cairo_surface_flush(surface.get());
+
+  return unpremultiplied(surface.get());
+}
+
+Pixels rasterizeRoundedRectangle(int width, int height, int radius) {
+  if (width <= 0 || height <= 0) return {};
+  Surface surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
+  Cairo cr(cairo_create(surface.get()));
+  const double r = std::clamp<double>(radius, 0, std::min(width, height) / 2.0);
+  const double w = width, h = height;
+  cairo_new_sub_path(cr.get());
+  cairo_arc(cr.get(), w - r, r, r, -G_PI / 2, 0);
+  cairo_arc(cr.get(), w - r, h - r, r, 0, G_PI / 2);
+  cairo_arc(cr.get(), r, h - r, r, G_PI / 2, G_PI);
+  cairo_arc(cr.get(), r, r, r, G_PI, 3 * G_PI / 2);
+  cairo_close_path(cr.get());
+  cairo_set_source_rgba(cr.get(), 1, 1, 1, 1);
+  cairo_fill(cr.get());
+  cairo_surface_flush(surface.get());
+  return unpremultiplied(surface.get());
+}
+
+}  // namespace platform::sdl

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/Parts.h"
+
+namespace platform::sdl {
+
+// White shapes with their coverage in alpha, not premultiplied, rows top down.
+struct Pixels {
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint32_t> argb;  // 0xAARRGGBB
+};
+
+// Lays a text out with Pango into a box of pixels: wrapping, alignment, and
+// shrinking until it fits when the text allows it. Fontconfig falls back to
+// a font with the glyphs for every script the game shows.
+Pixels rasterizeText(const Text& text, int boxWidth, int boxHeight, float pixelsPerUnit);
+
+// A rectangle with rounded corners, for plain panels and buttons.
+Pixels rasterizeRoundedRectangle(int width, int height, int radius);
+
+}  // namespace platform::sdl

@@ -1,0 +1,248 @@
+#include "platform/sdl/Renderer.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/sdl/Raster.h"
+
+namespace platform::sdl {
+
+namespace {
+
+Uint8 toByte(float channel) { return static_cast<Uint8>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255)); }
+
+Color multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+
+// Fits a picture's shape into a rectangle, centred, keeping its proportions.
+Rect contained(const Rect& box, float pictureWidth, float pictureHeight) {
+  if (pictureWidth <= 0 || pictureHeight <= 0 || box.width <= 0 || box.height <= 0) return box;
+  const float scale = std::min(box.width / pictureWidth, box.height / pictureHeight);
+  const float w = pictureWidth * scale, h = pictureHeight * scale;
+  return {box.x + (box.width - w) / 2, box.y + (box.height - h) / 2, w, h};
+}
+
+// The part of the picture that covers the rectangle with its proportions, centred.
+SDL_FRect covering(const SDL_FRect& uv, const Rect& box, float pictureWidth, float pictureHeight) {
+  if (pictureWidth <= 0 || pictureHeight <= 0 || box.width <= 0 || box.height <= 0) return uv;
+  const float boxAspect = box.width / box.height, pictureAspect = pictureWidth / pictureHeight;
+  SDL_FRect cut = uv;
+  if (pictureAspect > boxAspect) {
+    cut.w = uv.w * boxAspect / pictureAspect;
+    cut.x = uv.x + (uv.w - cut.w) / 2;
+  } else {
+    cut.h = uv.h * pictureAspect / boxAspect;
+    cut.y = uv.y + (uv.h - cut.h) / 2;
+  }
+  return cut;
+}
+
+std::string textKey(const Text& text, int width, int height, float pixelsPerUnit) {
+  return std::to_string(width) + "x" + std::to_string(height) + "@" + std::to_string(text.fontSize * pixelsPerUnit) +
+         "/" + std::to_string(text.minFontSize * pixelsPerUnit) + (text.bold ? "b" : "r") + (text.wrap ? "w" : "n") +
+         std::to_string(static_cast<int>(text.horizontal)) + std::to_string(static_cast<int>(text.vertical)) + ":" +
+         text.content;
+}
+
+}  // namespace
+
+Renderer::Renderer(SDL_Renderer* renderer, PicturePaths picturePaths, Log& log)
+    : renderer_(renderer), picturePaths_(std::move(picturePaths)), log_(log) {}
+
+Renderer::~Renderer() {
+  for (auto& [name, texture] : pictures_) {
+    if (texture) SDL_DestroyTexture(texture);
+  }
+  for (auto* cache : {&texts_, &rounded_}) {
+    for (auto& [key, cached] : *cache) SDL_DestroyTexture(cached.texture);
+  }
+}
+
+void Renderer::draw(const ElementTree& tree, Color background) {
+  ++drawCount_;
+  int width = 0, height = 0;
+  SDL_GetRendererOutputSize(renderer_, &width, &height);
+  pixelsPerUnit_ = static_cast<float>(width) / tree.canvasSize().x;
+  outputHeight_ = static_cast<float>(height);
+
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, toByte(background.r), toByte(background.g), toByte(background.b), 255);
+  SDL_RenderClear(renderer_);
+  tree.visitDrawOrder([this](Element element, const ElementFrame& frame, float alpha) {
+    drawElement(element, frame, alpha);
+  });
+  dropUnused(texts_);
+  dropUnused(rounded_);
+}
+
+void Renderer::drawElement(Element element, const ElementFrame& frame, float alpha) {
+  if (alpha <= 0) return;
+  if (const auto* image = element.view<Image>()) {
+    Color tint{1, 1, 1, 1};
+    if (const auto* button = element.view<Button>()) {
+      if (!button->interactable) tint = button->disabledTint;
+      else if (button->pressed) tint = button->pressedTint;
+    }
+    drawImage(*image, tint, frame, alpha);
+  }
+  if (const auto* text = element.view<Text>()) drawText(*text, frame, alpha);
+  if (const auto* outline = element.view<Outline>(); outline && outline->shown) drawOutline(*outline, frame, alpha);
+}
+
+Vec2 Renderer::pixelScaleOf(const ElementFrame& frame) const {
+  const Affine& m = frame.world;
+  return {std::hypot(m.a, m.b) * pixelsPerUnit_, std::hypot(m.c, m.d) * pixelsPerUnit_};
+}
+
+Renderer::Corners Renderer::toPixels(const ElementFrame& frame, const Rect& local) const {
+  const Vec2 corners[4] = {{local.x, local.y},
+                           {local.x + local.width, local.y},
+                           {local.x + local.width, local.y + local.height},
+                           {local.x, local.y + local.height}};
+  Corners result{};
+  for (int i = 0; i < 4; ++i) {
+    const Vec2 world = frame.world.apply(corners[i]);
+    result.point[i] = {world.x * pixelsPerUnit_, outputHeight_ - world.y * pixelsPerUnit_};
+  }
+  return result;
+}
+
+void Renderer::fillQuad(const Corners& corners, SDL_Texture* texture, SDL_FRect uv, Color color) {
+  const SDL_Color c{toByte(color.r), toByte(color.g), toByte(color.b), toByte(color.a)};
+  if (c.a == 0) return;
+  // Corner order: lower-left, lower-right, upper-right, upper-left; v runs top down.
+  const SDL_FPoint tex[4] = {
+      {uv.x, uv.y + uv.h}, {uv.x + uv.w, uv.y + uv.h}, {uv.x + uv.w, uv.y}, {uv.x, uv.y}};
+  SDL_Vertex vertices[4];
+  for (int i = 0; i < 4; ++i) vertices[i] = {corners.point[i], c, tex[i]};
+  static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
+  SDL_RenderGeometry(renderer_, texture, vertices, 4, kIndices, 6);
+}
+
+void Renderer::drawImage(const Image& image, Color tint, const ElementFrame& frame, float alpha) {
+  Color color = multiply(image.color, tint);
+  color.a *= alpha;
+  Rect area = frame.local;
+  SDL_Texture* texture = nullptr;
+  SDL_FRect uv{0, 0, 1, 1};
+
+  if (image.picture.valid()) {
+    if (!image.picture.hasPixels()) return;
+    texture = pictureTexture(image.picture.name);
+    if (texture == nullptr) return;
+    const Picture& p = image.picture;
+    const float sw = static_cast<float>(p.sourceWidth), sh = static_cast<float>(p.sourceHeight);
+    // Regions count y up from the bottom; textures count rows down from the top.
+    uv = {p.region.x / sw, (sh - p.region.y - p.region.height) / sh, p.region.width / sw, p.region.height / sh};
+    const float pw = static_cast<float>(p.width()), ph = static_cast<float>(p.height());
+    if (image.fit == ImageFit::Contain) area = contained(area, pw, ph);
+    if (image.fit == ImageFit::Cover) uv = covering(uv, area, pw, ph);
+  } else if (image.cornerRadius > 0) {
+    const Vec2 scale = pixelScaleOf(frame);
+    texture = roundedTexture(static_cast<int>(std::lround(area.width * scale.x)),
+                             static_cast<int>(std::lround(area.height * scale.y)),
+                             static_cast<int>(std::lround(image.cornerRadius * std::min(scale.x, scale.y))));
+  }
+
+  const float fill = std::clamp(image.fillAmount, 0.0f, 1.0f);
+  if (image.fillMethod == FillMethod::Horizontal) {
+    area.width *= fill;
+    uv.w *= fill;
+  } else if (image.fillMethod == FillMethod::Vertical) {
+    area.height *= fill;
+    uv.y += uv.h * (1 - fill);
+    uv.h *= fill;
+  }
+  if (area.width <= 0 || area.height <= 0) return;
+  fillQuad(toPixels(frame, area), texture, uv, color);
+}
+
+void Renderer::drawText(const Text& text, const ElementFrame& frame, float alpha) {
+  const Vec2 scale = pixelScaleOf(frame);
+  const int width = static_cast<int>(std::lround(frame.local.width * scale.x));
+  const int height = static_cast<int>(std::lround(frame.local.height * scale.y));
+  if (width < 1 || height < 1 || text.content.empty()) return;
+  SDL_Texture* texture = textTexture(text, width, height, scale.y);
+  if (texture == nullptr) return;
+  Color color = text.color;
+  color.a *= alpha;
+  fillQuad(toPixels(frame, frame.local), texture, {0, 0, 1, 1}, color);
+}
+
+void Renderer::drawOutline(const Outline& outline, const ElementFrame& frame, float alpha) {
+  Color color = outline.color;
+  color.a *= alpha;
+  const Rect r = frame.local;
+  const float w = outline.width;
+  const Rect edges[4] = {{r.x - w, r.y - w, r.width + 2 * w, w},
+                         {r.x - w, r.y + r.height, r.width + 2 * w, w},
+                         {r.x - w, r.y, w, r.height},
+                         {r.x + r.width, r.y, w, r.height}};
+  for (const Rect& edge : edges) fillQuad(toPixels(frame, edge), nullptr, {0, 0, 1, 1}, color);
+}
+
+// Textures ----------------------------------------------------------------------
+
+SDL_Texture* Renderer::upload(int width, int height, const std::uint32_t* argb) {
+  SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height);
+  if (texture == nullptr) {
+    log_.error(std::string("Cannot make a texture: ") + SDL_GetError());
+    return nullptr;
+  }
+  SDL_UpdateTexture(texture, nullptr, argb, width * 4);
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  return texture;
+}
+
+SDL_Texture* Renderer::pictureTexture(const std::string& name) {
+  if (const auto it = pictures_.find(name); it != pictures_.end()) return it->second;
+  SDL_Texture* texture = nullptr;
+  if (SDL_Surface* surface = IMG_Load(picturePaths_(name).c_str())) {
+    texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    SDL_FreeSurface(surface);
+  }
+  if (texture == nullptr) {
+    log_.error("Cannot draw picture \"" + name + "\": " + SDL_GetError());
+  } else {
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+  }
+  pictures_.emplace(name, texture);
+  return texture;
+}
+
+SDL_Texture* Renderer::roundedTexture(int width, int height, int radius) {
+  if (width < 1 || height < 1) return nullptr;
+  const std::string key = std::to_string(width) + "x" + std::to_string(height) + "r" + std::to_string(radius);
+  CachedTexture& cached = rounded_[key];
+  cached.lastDrawn = drawCount_;
+  if (cached.texture == nullptr) {
+    const Pixels pixels = rasterizeRoundedRectangle(width, height, radius);
+    cached.texture = upload(pixels.width, pixels.height, pixels.argb.data());
+  }
+  return cached.texture;
+}
+
+SDL_Texture* Renderer::textTexture(const Text& text, int width, int height, float pixelsPerUnit) {
+  const std::string key = textKey(text, width, height, pixelsPerUnit);
+  CachedTexture& cached = texts_[key];
+  cached.lastDrawn = drawCount_;
+  if (cached.texture == nullptr) {
+    const Pixels pixels = rasterizeText(text, width, height, pixelsPerUnit);
+    if (pixels.width > 0) cached.texture = upload(pixels.width, pixels.height, pixels.argb.data());
+  }
+  return cached.texture;
+}
+
+// Texts and shapes that were not drawn this time are let go; a changing clock
+// would otherwise keep every second it ever showed.
+void Renderer::dropUnused(std::map<std::string, CachedTexture>& cache) {
+  std::erase_if(cache, [&](auto& entry) {
+    if (entry.second.lastDrawn == drawCount_) return false;
+    if (entry.second.texture) SDL_DestroyTexture(entry.second.texture);
+    return true;
+  });
+}
+
+}  // namespace platform::sdl

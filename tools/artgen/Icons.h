@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cairo.h>
+
+#include "Painter.h"
+
+// Simple vector icons, each drawn in a 100 × 100 square in one main colour,
+// the ink; a few add touches of the palette. Holes are cut out, so an icon
+// shows whatever lies beneath it.
+namespace artgen {
+
+using Icon = void (*)(cairo_t* cr, const Colour& ink);
+
+// Draws the icon as large as fits in `box`, centred.
+void drawIcon(cairo_t* cr, const Box& box, Icon icon, const Colour& ink);
+
+namespace icons {
+
+// The puzzles.
+void memoryCards(cairo_t* cr, const Colour& ink);
+void slidingTiles(cairo_t* cr, const Colour& ink);
+void sudokuGrid(cairo_t* cr, const Colour& ink);
+void ticTacToe(cairo_t* cr, const Colour& ink);
+void wordSearch(cairo_t* cr, const Colour& ink);
+
+// The menus.
+void gear(cairo_t* cr, const Colour& ink);
+void gamepad(cairo_t* cr, const Colour& ink);
+void risingBarsWithCrown(cairo_t* cr, const Colour& ink);
+void starMedal(cairo_t* cr, const Colour& ink);
+void trophy(cairo_t* cr, const Colour& ink);
+void risingStars(cairo_t* cr, const Colour& ink);
+
+// The overlays and badges.
+void cross(cairo_t* cr, const Colour& ink);
+void playTriangle(cairo_t* cr, const Colour& ink);
+void lightbulb(cairo_t* cr, const Colour& ink);
+void hexNut(cairo_t* cr, const Colour& ink);
+void crown(cairo_t* cr, const Colour& ink);
+void stopwatch(cairo_t* cr, const Colour& ink);
+void ladder(cairo_t* cr, const Colour& ink);
+void starPlus(cairo_t* cr, const Colour& ink);
+void heart(cairo_t* cr, const Colour& ink);
+
+}  // namespace icons
+
+}  // namespace artgen

@@ -1,0 +1,251 @@
+#include "Painter.h"
+
+#include <pango/pangocairo.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <stdexcept>
+#include <string>
+
+#include "Blur.h"
+#include "CairoHandles.h"
+
+namespace artgen {
+
+namespace {
+
+constexpr double kDegree = std::numbers::pi / 180;
+
+void addStop(cairo_pattern_t* pattern, double offset, const Colour& colour) {
+  cairo_pattern_add_color_stop_rgba(pattern, offset, colour.red, colour.green, colour.blue, colour.alpha);
+}
+
+void setTwoStopGradient(cairo_t* cr, Pattern pattern, const Colour& from, const Colour& to) {
+  addStop(pattern.get(), 0, from);
+  addStop(pattern.get(), 1, to);
+  cairo_set_source(cr, pattern.get());
+}
+
+// Unhinted outlines and unrounded positions, so that text measures in
+// proportion to its size and looks the same at every scale.
+Layout makeLayout(cairo_t* cr, std::string_view text, const char* font, double size) {
+  Layout layout(pango_cairo_create_layout(cr));
+  PangoContext* context = pango_layout_get_context(layout.get());
+  FontOptions options(cairo_font_options_create());
+  cairo_font_options_set_antialias(options.get(), CAIRO_ANTIALIAS_GRAY);
+  cairo_font_options_set_hint_style(options.get(), CAIRO_HINT_STYLE_NONE);
+  cairo_font_options_set_hint_metrics(options.get(), CAIRO_HINT_METRICS_OFF);
+  pango_cairo_context_set_font_options(context, options.get());
+  pango_context_set_round_glyph_positions(context, FALSE);
+  pango_layout_context_changed(layout.get());
+
+  FontDescription description(pango_font_description_from_string(font));
+  pango_font_description_set_absolute_size(description.get(), size * PANGO_SCALE);
+  pango_layout_set_font_description(layout.get(), description.get());
+  pango_layout_set_text(layout.get(), text.data(), static_cast<int>(text.size()));
+  return layout;
+}
+
+struct Placement {
+  double x, y;         // where the layout's origin goes
+  double overflow;     // how many times too big for the box; at most 1 when it fits
+};
+
+// Centres the logical line vertically rather than the ink, so that labels
+// with and without accents sit at the same height.
+Placement place(PangoLayout* layout, const Box& box, const TextStyle& style) {
+  PangoRectangle ink, logical;
+  pango_layout_get_extents(layout, &ink, &logical);
+  const double inkLeft = double(ink.x) / PANGO_SCALE;
+  const double inkWidth = double(ink.width) / PANGO_SCALE;
+  const double inkTop = double(ink.y) / PANGO_SCALE;
+  const double inkBottom = inkTop + double(ink.height) / PANGO_SCALE;
+  const double middle = double(logical.y + logical.height / 2) / PANGO_SCALE;
+  const double edge = style.outlineWidth;
+
+  const double neededWidth = inkWidth + 2 * edge;
+  const double neededHalfHeight = std::max(middle - inkTop, inkBottom - middle) + edge;
+  const double overflow = std::max(neededWidth / box.width, neededHalfHeight / (box.height / 2));
+
+  const double left = style.align == Align::centre ? box.centreX() - inkWidth / 2 : box.x + edge;
+  return {left - inkLeft, box.centreY() - middle, overflow};
+}
+
+}  // namespace
+
+void setSource(cairo_t* cr, const Colour& colour) {
+  cairo_set_source_rgba(cr, colour.red, colour.green, colour.blue, colour.alpha);
+}
+
+void roundedRectPath(cairo_t* cr, const Box& box, double radius) {
+  const double r = std::clamp(radius, 0.0, std::min(box.width, box.height) / 2);
+  cairo_new_sub_path(cr);
+  cairo_arc(cr, box.right() - r, box.y + r, r, -90 * kDegree, 0);
+  cairo_arc(cr, box.right() - r, box.bottom() - r, r, 0, 90 * kDegree);
+  cairo_arc(cr, box.x + r, box.bottom() - r, r, 90 * kDegree, 180 * kDegree);
+  cairo_arc(cr, box.x + r, box.y + r, r, 180 * kDegree, 270 * kDegree);
+  cairo_close_path(cr);
+}
+
+void circlePath(cairo_t* cr, double centreX, double centreY, double radius) {
+  cairo_new_sub_path(cr);
+  cairo_arc(cr, centreX, centreY, radius, 0, 2 * std::numbers::pi);
+  cairo_close_path(cr);
+}
+
+void starPath(cairo_t* cr, double centreX, double centreY, double outerRadius, double innerRadius, int points) {
+  cairo_new_sub_path(cr);
+  for (int i = 0; i < 2 * points; ++i) {
+    const double radius = i % 2 == 0 ? outerRadius : innerRadius;
+    const double angle = -std::numbers::pi / 2 + i * std::numbers::pi / points;
+    cairo_line_to(cr, centreX + radius * std::cos(angle), centreY + radius * std::sin(angle));
+  }
+  cairo_close_path(cr);
+}
+
+void setVerticalGradient(cairo_t* cr, double top, double bottom, const Colour& topColour, const Colour& bottomColour) {
+  setTwoStopGradient(cr, Pattern(cairo_pattern_create_linear(0, top, 0, bottom)), topColour, bottomColour);
+}
+
+void setHorizontalGradient(cairo_t* cr, double left, double right, const Colour& leftColour,
+                           const Colour& rightColour) {
+  setTwoStopGradient(cr, Pattern(cairo_pattern_create_linear(left, 0, right, 0)), leftColour, rightColour);
+}
+
+void softShadow(cairo_t* cr, const std::function<void(cairo_t*)>& paintShape, const Shadow& shadow) {
+  cairo_surface_t* target = cairo_get_target(cr);
+  const Surface mask = makeImageSurface(CAIRO_FORMAT_A8, cairo_image_surface_get_width(target),
+                                        cairo_image_surface_get_height(target));
+  {
+    const Context maskCr = makeContext(mask.get());
+    cairo_matrix_t matrix;
+    cairo_get_matrix(cr, &matrix);
+    cairo_translate(maskCr.get(), shadow.offsetX, shadow.offsetY);
+    cairo_transform(maskCr.get(), &matrix);
+    paintShape(maskCr.get());
+  }
+  blurAlpha(mask.get(), shadow.blur);
+
+  cairo_save(cr);
+  cairo_identity_matrix(cr);
+  setSource(cr, shadow.colour);
+  cairo_mask_surface(cr, mask.get(), 0, 0);
+  cairo_restore(cr);
+}
+
+void glossyHighlight(cairo_t* cr, const Box& face, double radius) {
+  const double inset = std::min(face.height * 0.07, 12.0);
+  const Box gloss{face.x + inset, face.y + inset * 0.6, face.width - 2 * inset, face.height * 0.46};
+  roundedRectPath(cr, gloss, radius - inset);
+  setVerticalGradient(cr, gloss.y, gloss.bottom(), palette::white.withAlpha(0.5), palette::white.withAlpha(0.06));
+  cairo_fill(cr);
+}
+
+Box buttonFace(const Box& body) {
+  const double edge = std::clamp(body.height * 0.055, 4.0, 10.0);
+  return {body.x, body.y, body.width, body.height - edge};
+}
+
+void drawButton(cairo_t* cr, const Box& body, double radius, const Swatch& swatch) {
+  softShadow(cr, [&](cairo_t* shadowCr) {
+    roundedRectPath(shadowCr, body, radius);
+    cairo_fill(shadowCr);
+  }, {0, 5, 4, palette::neutralDark.withAlpha(0.4)});
+
+  roundedRectPath(cr, body, radius);
+  setSource(cr, swatch.edge);
+  cairo_fill(cr);
+
+  const Box face = buttonFace(body);
+  roundedRectPath(cr, face, radius);
+  setVerticalGradient(cr, face.y, face.bottom(), swatch.base.lighter(0.32), swatch.base);
+  cairo_fill(cr);
+
+  // A faint light line along the top edge reads as a bevel.
+  roundedRectPath(cr, face.inset(1.5), radius - 1.5);
+  setVerticalGradient(cr, face.y, face.centreY(), palette::white.withAlpha(0.45), palette::white.withAlpha(0));
+  cairo_set_line_width(cr, 2);
+  cairo_stroke(cr);
+
+  glossyHighlight(cr, face, radius);
+}
+
+double drawFittedText(cairo_t* cr, std::string_view text, const Box& box, const TextStyle& style) {
+  constexpr double smallestReadable = 6;
+  double size = style.largestSize;
+  Layout layout = makeLayout(cr, text, style.font, size);
+  Placement placement = place(layout.get(), box, style);
+  while (placement.overflow > 1) {
+    size *= std::min(0.99, 1 / placement.overflow);
+    if (size < smallestReadable) throw std::runtime_error("text does not fit its box: \"" + std::string(text) + "\"");
+    layout = makeLayout(cr, text, style.font, size);
+    placement = place(layout.get(), box, style);
+  }
+
+  cairo_save(cr);
+  cairo_new_path(cr);
+  cairo_move_to(cr, placement.x, placement.y);
+  pango_cairo_layout_path(cr, layout.get());
+  const Path outlines(cairo_copy_path(cr));
+  cairo_new_path(cr);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+
+  if (style.shadowed) {
+    softShadow(cr, [&](cairo_t* shadowCr) {
+      cairo_append_path(shadowCr, outlines.get());
+      cairo_set_line_width(shadowCr, 2 * style.outlineWidth);
+      cairo_set_line_join(shadowCr, CAIRO_LINE_JOIN_ROUND);
+      cairo_fill_preserve(shadowCr);
+      cairo_stroke(shadowCr);
+    }, style.shadow);
+  }
+  if (style.outlineWidth > 0) {
+    cairo_append_path(cr, outlines.get());
+    cairo_set_line_width(cr, 2 * style.outlineWidth);
+    setSource(cr, style.outline);
+    cairo_stroke(cr);
+  }
+  cairo_append_path(cr, outlines.get());
+  setSource(cr, style.fill);
+  cairo_fill(cr);
+  cairo_restore(cr);
+  return size;
+}
+
+TextOutline textOutline(cairo_t* cr, std::string_view text, const char* font, double size) {
+  const Layout layout = makeLayout(cr, text, font, size);
+  PangoRectangle ink, logical;
+  pango_layout_get_extents(layout.get(), &ink, &logical);
+  cairo_save(cr);
+  cairo_new_path(cr);
+  cairo_move_to(cr, 0, 0);
+  pango_cairo_layout_path(cr, layout.get());
+  Path path(cairo_copy_path(cr));
+  cairo_new_path(cr);
+  cairo_restore(cr);
+  const auto pixels = [](int units) { return double(units) / PANGO_SCALE; };
+  return {std::move(path), {pixels(ink.x), pixels(ink.y), pixels(ink.width), pixels(ink.height)},
+          pixels(logical.width)};
+}
+
+TextStyle buttonLabelStyle(const Swatch& swatch, double largestSize) {
+  TextStyle style;
+  style.largestSize = largestSize;
+  style.fill = swatch.ink;
+  style.outline = swatch.inkOutline;
+  style.outlineWidth = std::max(1.5, largestSize * 0.03);
+  style.shadowed = true;
+  style.shadow = {0, std::max(2.0, largestSize * 0.04), 3, swatch.edge.darker(0.35).withAlpha(0.5)};
+  return style;
+}
+
+void rotatedAround(cairo_t* cr, double centreX, double centreY, double degrees, const std::function<void()>& draw) {
+  cairo_save(cr);
+  cairo_translate(cr, centreX, centreY);
+  cairo_rotate(cr, degrees * kDegree);
+  draw();
+  cairo_restore(cr);
+}
+
+}  // namespace artgen
