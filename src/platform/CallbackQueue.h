@@ -6,22 +6,22 @@
 
 namespace platform {
 
-// Results of outside services wait here until the next frame delivers them,
-// so that no result ever runs inside the call that asked for it.
+// Results of outside services wait here until a later frame delivers them,
+// so that no result ever runs inside the call that asked for it, nor in the
+// frame that asked.
 class CallbackQueue {
  public:
+  using Batch = std::vector<std::function<void()>>;
+
   void post(std::function<void()> callback) { pending_.push_back(std::move(callback)); }
 
-  // Runs what was posted before this call; what those post waits a frame.
-  void deliver() {
-    auto ready = std::exchange(pending_, {});
-    for (auto& callback : ready) callback();
-  }
+  // At the start of a frame: what was posted before it, to deliver in it.
+  Batch takeDue() { return std::exchange(pending_, {}); }
 
   bool empty() const { return pending_.empty(); }
 
  private:
-  std::vector<std::function<void()>> pending_;
+  Batch pending_;
 };
 
 }  // namespace platform

@@ -13,11 +13,12 @@ Engine::Engine(EngineServices services, ScreenRegistry screens, std::uint32_t se
 
 void Engine::frame(double realSeconds, const InputFrame& input) {
   time_.beginFrame(realSeconds);
+  const CallbackQueue::Batch results = services_.results.takeDue();
   applyScreenLoad();
 
   input_.begin(input, tree_.modalOpen());
   pointers_.dispatch(input, tree_);
-  services_.results.deliver();
+  for (const auto& deliver : results) deliver();
 
   startNewBehaviours();
   tree_.forEachBehaviour([](Behaviour& b) {

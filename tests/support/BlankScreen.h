@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "TestHost.h"
+#include "platform/Design.h"
 
 namespace testing_support {
 

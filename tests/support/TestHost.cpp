@@ -13,9 +13,23 @@ TestHost::TestHost(HostOptions options)
   device_.deviceLanguage = options.deviceLanguage;
   platform::ScreenRegistry registry = app::allScreens();
   if (options.screens) options.screens(registry);
+  platform::AdService* ads = &ads_;
+  platform::GameServices* games = &games_;
+  if (options.localServices) {
+    using platform::local::LocalLeaderboards;
+    using platform::local::SqliteDatabase;
+    localAds_ = std::make_unique<platform::local::LocalAdService>(results_, options.adAvailability);
+    auto db = options.scoresFile.empty() ? SqliteDatabase::inMemory(LocalLeaderboards::kSchema, log_)
+                                         : SqliteDatabase::open(options.scoresFile, LocalLeaderboards::kSchema, log_);
+    localGames_ = std::make_unique<platform::local::LocalGameServices>(results_, LocalLeaderboards(std::move(db)), *prefs_);
+    ads = localAds_.get();
+    games = localGames_.get();
+  }
   engine_ = std::make_unique<platform::Engine>(
-      platform::EngineServices{*prefs_, ads_, games_, resources_, device_, audio_, log_, results_}, std::move(registry),
+      platform::EngineServices{*prefs_, *ads, *games, resources_, device_, audio_, log_, results_}, std::move(registry),
       options.seed);
+  if (localAds_) localAds_->attach(*engine_);
+  if (localGames_) localGames_->attach(*engine_);
   engine_->tree().setCanvasSize(options.canvas);
   frontEnd_ = std::make_unique<platform::headless::HeadlessFrontEnd>(*engine_);
 }

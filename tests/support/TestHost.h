@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -11,6 +12,8 @@
 #include "FakeServices.h"
 #include "platform/Engine.h"
 #include "platform/headless/HeadlessFrontEnd.h"
+#include "platform/local/LocalAdService.h"
+#include "platform/local/LocalGameServices.h"
 
 namespace testing_support {
 
@@ -22,6 +25,11 @@ struct HostOptions {
   std::shared_ptr<platform::Prefs> prefs;
   // Stand-in screens, added after the game's own (and replacing any of the same name).
   std::function<void(platform::ScreenRegistry&)> screens;
+  // Run the desktop's own advertising and game services in place of the
+  // scripted fakes; the profile keeps its scores in this file, or in memory.
+  bool localServices = false;
+  platform::local::AdAvailability adAvailability = platform::local::AdAvailability::Network;
+  std::filesystem::path scoresFile;
 };
 
 // The game on the headless front end with scripted services: boot it, load
@@ -37,6 +45,9 @@ class TestHost {
   platform::Log& log() { return log_; }
   FakeAdService& ads() { return ads_; }
   FakeGameServices& games() { return games_; }
+  // With localServices only.
+  platform::local::LocalAdService& localAds() { return *localAds_; }
+  platform::local::LocalGameServices& localGames() { return *localGames_; }
   FakeDevice& device() { return device_; }
   RecordingAudio& audio() { return audio_; }
   FakeResources& resources() { return resources_; }
@@ -82,6 +93,8 @@ class TestHost {
   FakeDevice device_;
   RecordingAudio audio_;
   FakeResources resources_{log_};
+  std::unique_ptr<platform::local::LocalAdService> localAds_;
+  std::unique_ptr<platform::local::LocalGameServices> localGames_;
   std::unique_ptr<platform::Engine> engine_;
   std::unique_ptr<platform::headless::HeadlessFrontEnd> frontEnd_;
 };

@@ -116,10 +116,12 @@ void drawIcon(cairo_t* cr, const Box& box, Icon icon, const Colour& ink) {
   const double scale = std::min(box.width, box.height) / 100;
   cairo_scale(cr, scale, scale);
   cairo_translate(cr, -50, -50);
+  // Drawn opaque and faded as a whole, so that overlapping strokes of a
+  // translucent icon do not show through each other.
   cairo_push_group(cr);
-  icon(cr, ink);
+  icon(cr, ink.withAlpha(1));
   cairo_pop_group_to_source(cr);
-  cairo_paint(cr);
+  cairo_paint_with_alpha(cr, ink.alpha);
   cairo_restore(cr);
 }
 
@@ -127,37 +129,45 @@ namespace icons {
 
 void memoryCards(cairo_t* cr, const Colour& ink) {
   const Box card{-19, -27, 38, 54};
-  rotatedAround(cr, 36, 52, -14, [&] {
+  rotatedAround(cr, 35, 52, -14, [&] {
     roundedRectPath(cr, card, 7);
     fillWith(cr, ink);
+    roundedRectPath(cr, card.inset(6), 3);
+    cutOutLine(cr, 2.5);
     starPath(cr, 0, 0, 9, 4);
     cutOut(cr);
   });
-  rotatedAround(cr, 63, 49, 10, [&] {
+  rotatedAround(cr, 62, 49, 10, [&] {
     roundedRectPath(cr, card.inset(-5), 11);
     cutOut(cr);
     roundedRectPath(cr, card, 7);
     strokeWith(cr, ink, 6);
-    cairo_arc(cr, 0, -2, 9, 0, 2 * kPi);
+    cairo_save(cr);
+    cairo_scale(cr, 0.27, 0.27);
+    cairo_translate(cr, -50, -50);
+    heartShape(cr);
     fillWith(cr, ink);
-    roundedRectPath(cr, {-3, 7, 6, 6}, 2);
-    fillWith(cr, ink);
+    cairo_restore(cr);
   });
 }
 
 void slidingTiles(cairo_t* cr, const Colour& ink) {
-  constexpr double tile = 26, pitch = 29, start = 7.5;
+  constexpr double tile = 26, pitch = 29, start = 7.5, slide = 9;
   for (int row = 0; row < 3; ++row) {
     for (int column = 0; column < 3; ++column) {
-      if (row == 2 && column == 2) continue;  // the gap
-      // The tile beside the gap is caught halfway into it.
-      const double slide = row == 2 && column == 1 ? 9 : 0;
-      roundedRectPath(cr, {start + column * pitch + slide, start + row * pitch, tile, tile}, 5);
-      fillWith(cr, ink);
+      if (row == 2 && column > 0) continue;  // the gap and the tile sliding into it
+      roundedRectPath(cr, {start + column * pitch, start + row * pitch, tile, tile}, 5);
     }
   }
-  line(cr, start + pitch + 2, start + 2 * pitch + 8, start + pitch + 2, start + 2 * pitch + 18);
-  strokeWith(cr, ink.withAlpha(ink.alpha * 0.5), 3);
+  fillWith(cr, ink);
+  // The tile beside the gap is caught halfway into it, an arrow showing which way.
+  const Box moving{start + pitch + slide, start + 2 * pitch, tile, tile};
+  roundedRectPath(cr, moving, 5);
+  fillWith(cr, ink);
+  cairo_move_to(cr, moving.centreX() - 3, moving.centreY() - 7);
+  cairo_line_to(cr, moving.centreX() + 4, moving.centreY());
+  cairo_line_to(cr, moving.centreX() - 3, moving.centreY() + 7);
+  cutOutLine(cr, 4);
 }
 
 void sudokuGrid(cairo_t* cr, const Colour& ink) {
@@ -173,37 +183,36 @@ void sudokuGrid(cairo_t* cr, const Colour& ink) {
     int column, row;
   };
   constexpr std::array<Given, 4> givens{{{"5", 0, 0}, {"3", 2, 0}, {"8", 1, 1}, {"1", 0, 2}}};
-  for (const auto& given : givens) cellText(cr, given.digit, 22 + given.column * 28, 22 + given.row * 28, 19, ink);
+  for (const auto& given : givens) cellText(cr, given.digit, 22 + given.column * 28, 22 + given.row * 28, 22, ink);
 }
 
 void ticTacToe(cairo_t* cr, const Colour& ink) {
-  for (double at : {36.0, 64.0}) {
-    line(cr, at, 10, at, 90);
-    line(cr, 10, at, 90, at);
+  for (double at : {34.0, 66.0}) {
+    line(cr, at, 6, at, 94);
+    line(cr, 6, at, 94, at);
   }
-  strokeWith(cr, ink, 6);
-  constexpr double arm = 8.5;
-  for (auto [x, y] : {std::pair{21.0, 21.0}, std::pair{79.0, 79.0}}) {
+  strokeWith(cr, ink, 5);
+  constexpr double arm = 8;
+  for (auto [x, y] : {std::pair{18.5, 18.5}, std::pair{81.5, 81.5}}) {
     line(cr, x - arm, y - arm, x + arm, y + arm);
     line(cr, x + arm, y - arm, x - arm, y + arm);
   }
-  strokeWith(cr, ink, 7);
-  circlePath(cr, 50, 50, 9.5);
-  strokeWith(cr, ink, 7);
+  strokeWith(cr, ink, 6.5);
+  circlePath(cr, 50, 50, 9);
+  strokeWith(cr, ink, 6);
 }
 
 void wordSearch(cairo_t* cr, const Colour& ink) {
   rotatedAround(cr, 50, 50, 45, [&] {
-    roundedRectPath(cr, {-52, -11, 104, 22}, 11);
-    setSource(cr, ink.withAlpha(ink.alpha * 0.3));
-    cairo_fill_preserve(cr);
-    strokeWith(cr, ink, 3);
+    roundedRectPath(cr, {-55, -12.5, 110, 25}, 12.5);
+    setSource(cr, ink.withAlpha(0.35));
+    cairo_fill(cr);
   });
   // The diagonal spells WORD.
   constexpr std::array<std::string_view, 4> rows{"WAKE", "TOLS", "MBRN", "HUCD"};
   for (std::size_t row = 0; row < rows.size(); ++row) {
     for (std::size_t column = 0; column < rows[row].size(); ++column) {
-      cellText(cr, rows[row].substr(column, 1), 17 + column * 22.0, 17 + row * 22.0, 15, ink);
+      cellText(cr, rows[row].substr(column, 1), 14 + column * 24.0, 14 + row * 24.0, 20, ink);
     }
   }
 }
@@ -299,7 +308,7 @@ void risingStars(cairo_t* cr, const Colour& ink) {
   struct Placed {
     double x, y, radius;
   };
-  constexpr std::array<Placed, 3> stars{{{17, 74, 15}, {47, 54, 19}, {78, 32, 23}}};
+  constexpr std::array<Placed, 3> stars{{{14, 76, 12}, {44, 58, 16}, {78, 36, 21}}};
   for (const auto& star : stars) {
     starPath(cr, star.x, star.y, star.radius, star.radius * 0.46);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
@@ -329,25 +338,23 @@ void playTriangle(cairo_t* cr, const Colour& ink) {
 }
 
 void lightbulb(cairo_t* cr, const Colour& ink) {
-  cairo_arc(cr, 50, 42, 26, 0.8 * kPi, 0.2 * kPi);
-  cairo_line_to(cr, 61, 70);
-  cairo_line_to(cr, 39, 70);
+  cairo_arc(cr, 50, 48, 22, 0.78 * kPi, 0.22 * kPi);
+  cairo_line_to(cr, 59, 72);
+  cairo_line_to(cr, 41, 72);
   cairo_close_path(cr);
   fillWith(cr, ink);
-  roundedRectPath(cr, {38, 74, 24, 7}, 3);
-  roundedRectPath(cr, {41, 84, 18, 7}, 3);
+  roundedRectPath(cr, {39, 75, 22, 7}, 3);
+  roundedRectPath(cr, {42, 85, 16, 7}, 3);
   fillWith(cr, ink);
-  // The filament, cut out of the glass.
-  cairo_move_to(cr, 42, 56);
-  cairo_line_to(cr, 46, 44);
-  cairo_line_to(cr, 50, 52);
-  cairo_line_to(cr, 54, 44);
-  cairo_line_to(cr, 58, 56);
-  cutOutLine(cr, 4);
-  line(cr, 30, 26, 36, 31);
-  line(cr, 70, 26, 64, 31);
-  cairo_arc(cr, 50, 42, 19, 1.15 * kPi, 1.4 * kPi);
-  cutOutLine(cr, 4);
+  // A glint on the glass, and rays: the bright idea.
+  cairo_arc(cr, 50, 48, 14, 1.1 * kPi, 1.45 * kPi);
+  cutOutLine(cr, 4.5);
+  for (double degrees : {-180.0, -135.0, -90.0, -45.0, 0.0}) {
+    const double angle = degrees * kPi / 180;
+    line(cr, 50 + 30 * std::cos(angle), 48 + 30 * std::sin(angle), 50 + 40 * std::cos(angle),
+         48 + 40 * std::sin(angle));
+  }
+  strokeWith(cr, ink, 5);
 }
 
 void hexNut(cairo_t* cr, const Colour& ink) {

@@ -106,7 +106,7 @@ void drawMenuButton(cairo_t* cr, const MenuButton& button, std::string_view labe
   const double padding = 44;
   Box labelArea = face.inset(padding, face.height * 0.16);
   if (button.icon) {
-    const double iconSize = face.height * 0.66;
+    const double iconSize = face.height * 0.8;
     const Box iconBox = Box::centredAt(face.x + padding + iconSize / 2, face.centreY(), iconSize, iconSize);
     drawIcon(cr, iconBox, button.icon, button.iconInk);
     labelArea.x = iconBox.right() + 24;
@@ -222,11 +222,20 @@ void drawSubtitle(cairo_t* cr, std::string_view subtitle, const Box& ribbon) {
   drawFittedText(cr, subtitle, ribbon.inset(ribbon.height * 0.6, ribbon.height * 0.14), style);
 }
 
+void drawTitleCard(cairo_t* cr, double centreX, double centreY, double degrees, const Colour& colour) {
+  constexpr double width = 48;
+  softShadow(cr, [&](cairo_t* shadowCr) { drawCard(shadowCr, centreX, centreY, width + 8, degrees, palette::white); },
+             {0, 4, 3, palette::neutralDark.withAlpha(0.35)});
+  drawCard(cr, centreX, centreY, width + 8, degrees, palette::white);
+  drawCard(cr, centreX, centreY, width, degrees, colour);
+}
+
 void drawTitle(cairo_t* cr, std::string_view subtitle) {
-  drawCard(cr, 96, 92, 92, -20, palette::veryHardPink);
-  drawCard(cr, 806, 86, 92, 17, palette::recordsTeal);
-  drawTitleWord(cr, {42, 40, 816, 160});
-  drawSubtitle(cr, subtitle, {190, 238, 520, 62});
+  const Box ribbon{210, 238, 480, 62};
+  drawTitleWord(cr, {62, 36, 776, 160});
+  drawTitleCard(cr, ribbon.x - 62, ribbon.centreY() - 12, -16, palette::veryHardPink);
+  drawTitleCard(cr, ribbon.right() + 62, ribbon.centreY() - 12, 14, palette::recordsTeal);
+  drawSubtitle(cr, subtitle, ribbon);
 }
 
 void drawRoundButton(cairo_t* cr, const RoundButton& button) {
@@ -255,7 +264,7 @@ void drawMenuBackground(cairo_t* cr, int width, int height) {
   cairo_rectangle(cr, 0, 0, width, height);
   setVerticalGradient(cr, 0, height, palette::skyTop, palette::mintBottom);
   cairo_fill(cr);
-  scatterCards(cr, {-60, -60, width + 120.0, height + 120.0}, 5, 9, kSoftColours, 0.4, 7);
+  scatterCards(cr, {-60, -60, width + 120.0, height + 120.0}, 5, 9, kSoftColours, 0.35, 7);
 }
 
 }  // namespace

@@ -164,7 +164,7 @@ void drawRewardedBackdrop(cairo_t* cr) {
   // bar and the buttons are drawn there at run time.
   fillScreen(cr, kScreenWidth, kScreenHeight, palette::neutralDark.lighter(0.12), palette::neutralDark.darker(0.6));
   constexpr std::array<Colour, 1> faintWhite{palette::white};
-  scatterCards(cr, {-60, 200, kScreenWidth + 120.0, kScreenHeight - 700.0}, 5, 5, faintWhite, 0.05, 23);
+  scatterCards(cr, {-60, 300, kScreenWidth + 120.0, 1000}, 5, 4, faintWhite, 0.05, 23);
 
   constexpr double centreX = kScreenWidth / 2.0, centreY = 860, radius = 250;
   radialGlow(cr, centreX, centreY, radius * 1.8, palette::easyBlue.withAlpha(0.45));

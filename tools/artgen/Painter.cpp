@@ -136,10 +136,16 @@ void softShadow(cairo_t* cr, const std::function<void(cairo_t*)>& paintShape, co
 
 void glossyHighlight(cairo_t* cr, const Box& face, double radius) {
   const double inset = std::min(face.height * 0.07, 12.0);
-  const Box gloss{face.x + inset, face.y + inset * 0.6, face.width - 2 * inset, face.height * 0.46};
+  // On a pill the sheen's ends move in with the curve of the face.
+  const double sideInset = std::max(inset, radius * 0.3);
+  const Box gloss{face.x + sideInset, face.y + inset * 0.6, face.width - 2 * sideInset, face.height * 0.46};
+  cairo_save(cr);
+  roundedRectPath(cr, face.inset(inset * 0.5), radius - inset * 0.5);
+  cairo_clip(cr);
   roundedRectPath(cr, gloss, radius - inset);
   setVerticalGradient(cr, gloss.y, gloss.bottom(), palette::white.withAlpha(0.5), palette::white.withAlpha(0.06));
   cairo_fill(cr);
+  cairo_restore(cr);
 }
 
 Box buttonFace(const Box& body) {

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/local/LocalAdService.h"
+
+namespace app {
+
+struct Options {
+  bool headless = false;
+  std::optional<std::string> script;  // a file, or "-" for standard input
+  std::optional<std::string> dataDir;
+  std::optional<std::uint32_t> seed;
+  std::optional<std::string> deviceLanguage;
+  int windowWidth = 540;
+  int windowHeight = 960;
+  platform::local::AdAvailability ads = platform::local::AdAvailability::Network;
+  bool help = false;
+};
+
+struct ParsedCommandLine {
+  std::optional<Options> options;
+  std::string error;  // when options is empty
+};
+
+ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments);
+
+extern const char* const kUsage;
+
+}  // namespace app

@@ -1,0 +1,64 @@
+#include "app/Game.h"
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <random>
+
+#include "app/AllScreens.h"
+#include "platform/local/DataFolder.h"
+#include "platform/sdl/MixerAudio.h"
+
+namespace app {
+
+namespace {
+
+using platform::local::LocalLeaderboards;
+using platform::local::SqliteDatabase;
+
+std::unique_ptr<platform::Audio> makeAudio(Game::Mode mode, platform::FileResources& resources, platform::Log& log) {
+  if (mode == Game::Mode::Headless) return std::make_unique<platform::SilentAudio>();
+  return std::make_unique<platform::sdl::MixerAudio>(
+      [&resources](std::string_view name) { return resources.soundPath(name); }, log);
+}
+
+}  // namespace
+
+std::filesystem::path programFolder() {
+  std::error_code error;
+  const auto self = std::filesystem::canonical("/proc/self/exe", error);
+  return error ? std::filesystem::current_path() : self.parent_path();
+}
+
+Game::Game(const Options& options, Mode mode, std::ostream& logStream)
+    : log_(&logStream),
+      dataFolder_(platform::local::dataFolder(options.dataDir, std::getenv("XDG_DATA_HOME"), std::getenv("HOME"))),
+      prefs_(platform::local::SqlitePrefs::open(dataFolder_ / "store.db", log_)),
+      resources_(programFolder() / "art", programFolder() / "assets", log_),
+      audio_(makeAudio(mode, resources_, log_)),
+      device_(options.deviceLanguage,
+              [this, mode](std::string_view url) {
+                // Tests and scripts must not start a browser; they read the line instead.
+                if (mode == Mode::Headless) {
+                  log_.info("Opening page: " + std::string(url));
+                  return;
+                }
+                if (SDL_OpenURL(std::string(url).c_str()) != 0) log_.error("Cannot open " + std::string(url));
+              }),
+      ads_(results_, options.ads),
+      games_(results_, LocalLeaderboards(SqliteDatabase::open(dataFolder_ / "scores.db", LocalLeaderboards::kSchema, log_)),
+             *prefs_) {
+  const std::uint32_t seed = options.seed ? *options.seed : std::random_device{}();
+  engine_ = std::make_unique<platform::Engine>(
+      platform::EngineServices{*prefs_, ads_, games_, resources_, device_, *audio_, log_, results_}, allScreens(),
+      seed);
+  ads_.attach(*engine_);
+  games_.attach(*engine_);
+  const float canvasWidth = 1080;
+  engine_->tree().setCanvasSize(
+      {canvasWidth, canvasWidth * static_cast<float>(options.windowHeight) / static_cast<float>(options.windowWidth)});
+}
+
+Game::~Game() = default;
+
+}  // namespace app

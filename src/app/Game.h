@@ -1,0 +1,46 @@
+#pragma once
+
+#include <filesystem>
+#include <iosfwd>
+#include <memory>
+
+#include "app/CommandLine.h"
+#include "platform/Engine.h"
+#include "platform/FileResources.h"
+#include "platform/local/LocalAdService.h"
+#include "platform/local/LocalDevice.h"
+#include "platform/local/LocalGameServices.h"
+#include "platform/local/SqlitePrefs.h"
+
+namespace app {
+
+// The game on this machine: the store and the profile in the data folder,
+// the art beside the program, the local adverts and game services, and the
+// engine that runs every screen.
+class Game {
+ public:
+  enum class Mode { Window, Headless };
+  Game(const Options& options, Mode mode, std::ostream& logStream);
+  ~Game();
+
+  platform::Engine& engine() { return *engine_; }
+  platform::Log& log() { return log_; }
+  platform::FileResources& resources() { return resources_; }
+
+ private:
+  platform::Log log_;
+  platform::CallbackQueue results_;
+  std::filesystem::path dataFolder_;
+  std::unique_ptr<platform::local::SqlitePrefs> prefs_;
+  platform::FileResources resources_;
+  std::unique_ptr<platform::Audio> audio_;
+  platform::local::LocalDevice device_;
+  platform::local::LocalAdService ads_;
+  platform::local::LocalGameServices games_;
+  std::unique_ptr<platform::Engine> engine_;
+};
+
+// The folder that holds the running program, and so its art.
+std::filesystem::path programFolder();
+
+}  // namespace app

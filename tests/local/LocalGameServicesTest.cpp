@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+
+#include "BlankScreen.h"
+#include "TempDir.h"
+#include "platform/local/ProfileViews.h"
+
+namespace {
+
+using platform::local::Achievement;
+using platform::local::achievementsFor;
+using platform::local::ProfileRecords;
+using testing_support::HostOptions;
+using testing_support::TempDir;
+using testing_support::TestHost;
+
+HostOptions profile(std::filesystem::path scores = {}) {
+  HostOptions options = testing_support::withBlankScreen();
+  options.localServices = true;
+  options.scoresFile = std::move(scores);
+  return options;
+}
+
+TEST(FormatMilliseconds, AsTheClockShowsIt) {
+  const std::pair<std::int64_t, const char*> cases[] = {
+      {42500, "00:42.500"}, {67250, "01:07.250"}, {3725000, "62:05.000"}, {0, "00:00.000"}, {999, "00:00.999"}};
+  for (const auto& [ms, text] : cases) EXPECT_EQ(platform::local::formatMilliseconds(ms), text);
+}
+
+TEST(Achievements, FollowTheScoresAndRecords) {
+  const auto earned = [](const ProfileRecords& records) {
+    std::vector<std::string> ids;
+    for (const Achievement& a : achievementsFor(records)) {
+      if (a.earned) ids.emplace_back(a.id);
+    }
+    return ids;
+  };
+  EXPECT_TRUE(earned({}).empty());
+  ProfileRecords quickEasy;
+  quickEasy.bestEasy = 29999;
+  EXPECT_EQ(earned(quickEasy), (std::vector<std::string>{"ach_firstpairs", "ach_speedrunner"}));
+  quickEasy.bestEasy = 30000;
+  EXPECT_EQ(earned(quickEasy), (std::vector<std::string>{"ach_firstpairs"})) << "under 30 s, not at it";
+  ProfileRecords ladder;
+  ladder.ladderLevelsWon = 5;
+  ladder.ladderRecord = 500;
+  ladder.gamesWon = 25;
+  EXPECT_EQ(earned(ladder), (std::vector<std::string>{"ach_ladderclimber", "ach_highscorer", "ach_dedicated"}));
+  EXPECT_EQ(achievementsFor({}).size(), 8u);
+}
+
+TEST(LocalProfile, SignsInWhenItsScoresAreKeptOnDisk) {
+  TempDir dir;
+  TestHost host(profile(dir / "scores.db"));
+  host.load("Test");
+  std::optional<bool> result;
+  host.localGames().signIn([&](bool success) { result = success; });
+  EXPECT_FALSE(result) << "never inside the call";
+  host.frame();
+  EXPECT_EQ(result, true);
+  EXPECT_TRUE(host.localGames().signedIn());
+}
+
+TEST(LocalProfile, SignInFailsWhenTheScoresCanOnlyBeKeptInMemory) {
+  TestHost host(profile());
+  host.load("Test");
+  std::optional<bool> result;
+  host.localGames().signIn([&](bool success) { result = success; });
+  host.frame();
+  EXPECT_EQ(result, false);
+  EXPECT_FALSE(host.localGames().signedIn());
+}
+
+class ProfileViews : public ::testing::Test {
+ protected:
+  ProfileViews() : host(profile()) { host.load("Test"); }
+  platform::GameServices& games() { return host.localGames(); }
+  std::vector<std::string> column(const std::string& name) {
+    std::vector<std::string> texts;
+    for (int row = 0; row < platform::local::kListedResults; ++row) {
+      const platform::Element line = host.find("Row" + std::to_string(row));
+      if (line) texts.push_back(line.findChild(name).text());
+    }
+    return texts;
+  }
+  TestHost host;
+};
+
+TEST_F(ProfileViews, LeaderboardsListTheBestTenTimesLowestFirst) {
+  for (int i = 0; i < 12; ++i) games().submitScore("Easy", 60000 - i * 1000);
+  games().submitScore("Easy", 42500);
+  games().submitScore("Medium", 1);
+  games().showLeaderboards();
+  host.frame();
+  ASSERT_TRUE(host.engine().tree().modalOpen());
+  const auto times = column("value");
+  ASSERT_EQ(times.size(), 10u);
+  EXPECT_EQ(times.front(), "00:42.500");
+  EXPECT_EQ(times[1], "00:49.000");
+  EXPECT_EQ(times.back(), "00:57.000");
+  EXPECT_EQ(column("rank").front(), "1.");
+  EXPECT_EQ(host.text("valueHeading"), "Time");
+}
+
+TEST_F(ProfileViews, ExtraTabListsScoresHighestFirst) {
+  for (int score : {27, 310, 115}) games().submitScore("Extra", score);
+  games().showLeaderboards();
+  host.frame();
+  host.tap("Tab4");
+  EXPECT_EQ(column("value"), (std::vector<std::string>{"310", "115", "27"}));
+  EXPECT_EQ(host.text("valueHeading"), "Score");
+  EXPECT_FALSE(host.visible("emptyNote"));
+  host.tap("Tab2");
+  EXPECT_TRUE(column("value").empty());
+  EXPECT_TRUE(host.visible("emptyNote"));
+}
+
+TEST_F(ProfileViews, ViewsCloseWithTheirButtonAndTheBackKey) {
+  games().showLeaderboards();
+  host.frame();
+  games().showAchievements();  // one view at a time
+  host.frame();
+  EXPECT_FALSE(host.visible("AchievementsView"));
+  host.tap("ProfileClose");
+  host.frame();
+  EXPECT_FALSE(host.engine().tree().modalOpen());
+
+  games().showAchievements();
+  host.frame();
+  EXPECT_TRUE(host.visible("AchievementsView"));
+  EXPECT_FALSE(host.engine().input().backPressed());
+  host.pressBack();
+  host.frame();
+  EXPECT_FALSE(host.engine().tree().modalOpen());
+}
+
+TEST_F(ProfileViews, AchievementsShowWhatIsEarned) {
+  games().submitScore("Easy", 25000);
+  games().showAchievements();
+  host.frame();
+  EXPECT_EQ(host.text("progress"), "2 of 8 earned");
+  EXPECT_EQ(host.find("ach_speedrunner").findChild("state").text(), "✓ Earned");
+  EXPECT_EQ(host.find("ach_grandmaster").findChild("state").text(), "Locked");
+  EXPECT_LT(host.find("ach_grandmaster").findChild("badge").imageColor().a, 1.0f) << "locked badges are greyed";
+}
+
+}  // namespace
