@@ -18,6 +18,7 @@ struct Options {
   int windowWidth = 540;
   int windowHeight = 960;
   platform::local::AdAvailability ads = platform::local::AdAvailability::Network;
+  std::optional<std::string> artDir;  // beside the program unless given
   bool help = false;
 };
 

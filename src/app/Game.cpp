@@ -34,7 +34,8 @@ Game::Game(const Options& options, Mode mode, std::ostream& logStream)
     : log_(&logStream),
       dataFolder_(platform::local::dataFolder(options.dataDir, std::getenv("XDG_DATA_HOME"), std::getenv("HOME"))),
       prefs_(platform::local::SqlitePrefs::open(dataFolder_ / "store.db", log_)),
-      resources_(programFolder() / "art", programFolder() / "assets", log_),
+      resources_(options.artDir ? std::filesystem::path(*options.artDir) : programFolder() / "art",
+                 programFolder() / "assets", log_),
       audio_(makeAudio(mode, resources_, log_)),
       device_(options.deviceLanguage,
               [this, mode](std::string_view url) {

@@ -42,7 +42,7 @@ Surface contactSheet(const std::vector<RenderedPicture>& pictures) {
   cairo_paint(cr.get());
 
   TextStyle nameStyle;
-  nameStyle.font = "DejaVu Sans, WenQuanYi Micro Hei";
+  nameStyle.font = fonts::regular;
   nameStyle.largestSize = 15;
   for (int i = 0; i < count; ++i) {
     const Box cell{kGap + (i % kColumns) * (kCellWidth + kGap), kGap + (i / kColumns) * (kCellHeight + kGap),

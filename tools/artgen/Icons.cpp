@@ -1,9 +1,9 @@
 #include "Icons.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
-#include <array>
 #include <string_view>
 
 namespace artgen {

@@ -1,4 +1,5 @@
 #include <array>
+#include <numbers>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -51,7 +52,6 @@ const std::array<Badge, 8> kBadges{{
 
 constexpr int kScreenWidth = 1080;
 constexpr int kScreenHeight = 1920;
-constexpr const char* kRegularFont = "DejaVu Sans, WenQuanYi Micro Hei";
 
 void fillScreen(cairo_t* cr, int width, int height, const Colour& top, const Colour& bottom) {
   cairo_rectangle(cr, 0, 0, width, height);
@@ -118,7 +118,7 @@ void drawBanner(cairo_t* cr, const Puzzle& puzzle) {
   title.shadow = {0, 2, 2, palette::neutralDark.darker(0.5).withAlpha(0.6)};
   drawFittedText(cr, "Zelquor " + std::string(puzzle.name), {text.x, text.y, text.width, 60}, title);
   TextStyle tagline;
-  tagline.font = kRegularFont;
+  tagline.font = fonts::regular;
   tagline.largestSize = 32;
   tagline.align = Align::left;
   tagline.fill = palette::white.withAlpha(0.88);
@@ -149,7 +149,7 @@ void drawInterstitial(cairo_t* cr, const Puzzle& puzzle) {
   drawFittedText(cr, puzzle.name, {80, 960, 920, 150}, name);
 
   TextStyle tagline;
-  tagline.font = kRegularFont;
+  tagline.font = fonts::regular;
   tagline.largestSize = 58;
   tagline.shadowed = true;
   tagline.shadow = {0, 3, 3, swatch.edge.darker(0.5).withAlpha(0.45)};

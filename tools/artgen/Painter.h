@@ -60,10 +60,17 @@ void drawButton(cairo_t* cr, const Box& body, double radius, const Swatch& swatc
 // The face of a button drawn by drawButton, where its label and icon go.
 Box buttonFace(const Box& body);
 
+// Font families in order of preference; fontconfig falls back further for
+// any letter neither has.
+namespace fonts {
+inline constexpr const char* bold = "DejaVu Sans, WenQuanYi Micro Hei Bold";
+inline constexpr const char* regular = "DejaVu Sans, WenQuanYi Micro Hei";
+}  // namespace fonts
+
 enum class Align { centre, left };
 
 struct TextStyle {
-  const char* font = "DejaVu Sans, WenQuanYi Micro Hei Bold";
+  const char* font = fonts::bold;
   double largestSize = 80;  // in pixels; shrunk until the text fits
   Colour fill = palette::white;
   Colour outline = {0, 0, 0, 0};

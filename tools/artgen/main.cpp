@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "ContactSheet.h"
-#include "FontCaches.h"
 #include "Picture.h"
 #include "Render.h"
 
@@ -28,7 +27,6 @@ void requireUniqueNames(const std::vector<artgen::Picture>& pictures) {
 }
 
 void generate(const std::filesystem::path& folder) {
-  const artgen::FontCachesRelease releaseFontCachesLast;
   std::error_code error;
   std::filesystem::create_directories(folder, error);
   if (error) throw std::runtime_error("cannot create " + folder.string() + ": " + error.message());

@@ -7,6 +7,10 @@ namespace platform::sdl {
 namespace {
 
 constexpr double kFrameSeconds = 1.0 / 60;
+// A screen that has not changed for a while, with nothing animating and no
+// timed sequence waiting, ticks this slowly; input still wakes it at once.
+constexpr double kRestingFrameSeconds = 1.0 / 20;
+constexpr int kFramesBeforeResting = 30;
 
 double secondsNow() {
   return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
@@ -75,20 +79,25 @@ Vec2 DesktopFrontEnd::canvasPoint(float windowX, float windowY) const {
 void DesktopFrontEnd::run() {
   double lastFrame = secondsNow();
   double due = lastFrame;
+  int stillFrames = 0;
   while (!closed_ && !engine_.screens().quitting()) {
     // Frames keep a steady pace; after a stall the next one is due at once.
-    due = std::max(due + kFrameSeconds, secondsNow() - kFrameSeconds);
+    const double pace = stillFrames >= kFramesBeforeResting ? kRestingFrameSeconds : kFrameSeconds;
+    due = std::max(due + pace, secondsNow() - kFrameSeconds);
     const InputFrame input = gather(due);
     const double now = secondsNow();
     engine_.frame(now - lastFrame, input);
     lastFrame = now;
 
     const bool changed = engine_.tree().takeChanged();
-    if (changed || exposed_ || engine_.tree().animating()) {
+    const bool animating = engine_.tree().animating();
+    if (changed || exposed_ || animating) {
       painter_->draw(engine_.tree(), engine_.device().backgroundColor());
       SDL_RenderPresent(renderer_);
       exposed_ = false;
     }
+    const bool still = !changed && !animating && !hadInput_ && engine_.sequences().count() == 0;
+    stillFrames = still ? stillFrames + 1 : 0;
   }
 }
 
@@ -97,7 +106,8 @@ void DesktopFrontEnd::run() {
 InputFrame DesktopFrontEnd::gather(double due) {
   InputFrame input;
   SDL_Event event;
-  for (double left = due - secondsNow(); left > 0; left = due - secondsNow()) {
+  hadInput_ = false;
+  for (double left = due - secondsNow(); left > 0 && !hadInput_; left = due - secondsNow()) {
     if (SDL_WaitEventTimeout(&event, std::max(1, static_cast<int>(left * 1000)))) handle(event, input);
   }
   while (SDL_PollEvent(&event)) handle(event, input);

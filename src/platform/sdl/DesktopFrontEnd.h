@@ -45,6 +45,7 @@ class DesktopFrontEnd {
   bool mouseHeld_ = false;
   bool closed_ = false;
   bool exposed_ = true;
+  bool hadInput_ = false;  // this frame, so that a resting screen wakes at once
   std::map<SDL_FingerID, Touch> fingers_;  // down now, with small ids from 0
 };
 

@@ -38,6 +38,24 @@ SDL_FRect covering(const SDL_FRect& uv, const Rect& box, float pictureWidth, flo
   return cut;
 }
 
+bool isOpaque(SDL_Surface* surface) {
+  if (!SDL_ISPIXELFORMAT_ALPHA(surface->format->format)) return true;
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+  if (rgba == nullptr) return false;
+  bool opaque = true;
+  for (int y = 0; y < rgba->h && opaque; ++y) {
+    const auto* row = static_cast<const Uint8*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch;
+    for (int x = 0; x < rgba->w; ++x) {
+      if (row[x * 4 + 3] != 255) {
+        opaque = false;
+        break;
+      }
+    }
+  }
+  SDL_FreeSurface(rgba);
+  return opaque;
+}
+
 std::string textKey(const Text& text, int width, int height, float pixelsPerUnit) {
   return std::to_string(width) + "x" + std::to_string(height) + "@" + std::to_string(text.fontSize * pixelsPerUnit) +
          "/" + std::to_string(text.minFontSize * pixelsPerUnit) + (text.bold ? "b" : "r") + (text.wrap ? "w" : "n") +
@@ -111,6 +129,31 @@ Renderer::Corners Renderer::toPixels(const ElementFrame& frame, const Rect& loca
 void Renderer::fillQuad(const Corners& corners, SDL_Texture* texture, SDL_FRect uv, Color color) {
   const SDL_Color c{toByte(color.r), toByte(color.g), toByte(color.b), toByte(color.a)};
   if (c.a == 0) return;
+  const SDL_FPoint* p = corners.point;
+  // Upright quads, the common case, go through the renderer's rectangle copy,
+  // which is much faster than triangles in SDL's software renderer.
+  if (p[0].y == p[1].y && p[1].x == p[2].x && p[0].x < p[1].x && p[3].y < p[0].y) {
+    const SDL_FRect target{p[0].x, p[3].y, p[1].x - p[0].x, p[0].y - p[3].y};
+    if (texture == nullptr) {
+      SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+      SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+      SDL_RenderFillRectF(renderer_, &target);
+      return;
+    }
+    int width = 0, height = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+    const SDL_Rect source{static_cast<int>(std::lround(uv.x * width)), static_cast<int>(std::lround(uv.y * height)),
+                          std::max(1, static_cast<int>(std::lround(uv.w * width))),
+                          std::max(1, static_cast<int>(std::lround(uv.h * height)))};
+    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(texture, c.a);
+    // A picture without see-through pixels, shown whole, needs no blending.
+    const bool opaque = c.a == 255 && opaque_.count(texture) != 0;
+    SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_RenderCopyF(renderer_, texture, &source, &target);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    return;
+  }
   // Corner order: lower-left, lower-right, upper-right, upper-left; v runs top down.
   const SDL_FPoint tex[4] = {
       {uv.x, uv.y + uv.h}, {uv.x + uv.w, uv.y + uv.h}, {uv.x + uv.w, uv.y}, {uv.x, uv.y}};
@@ -200,6 +243,7 @@ SDL_Texture* Renderer::pictureTexture(const std::string& name) {
   SDL_Texture* texture = nullptr;
   if (SDL_Surface* surface = IMG_Load(picturePaths_(name).c_str())) {
     texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    if (texture != nullptr && isOpaque(surface)) opaque_.insert(texture);
     SDL_FreeSurface(surface);
   }
   if (texture == nullptr) {

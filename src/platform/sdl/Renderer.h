@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -55,6 +56,7 @@ class Renderer {
   PicturePaths picturePaths_;
   Log& log_;
   std::map<std::string, SDL_Texture*, std::less<>> pictures_;  // null: could not load
+  std::set<SDL_Texture*> opaque_;
   std::map<std::string, CachedTexture> texts_;
   std::map<std::string, CachedTexture> rounded_;
   std::uint64_t drawCount_ = 0;

@@ -1,0 +1,184 @@
+#!/usr/bin/env python3
+"""The real program in automation mode: scripts, the interactive driver,
+dumps, screenshots and the log."""
+import json
+import os
+import sqlite3
+import subprocess
+import sys
+import tempfile
+import unittest
+
+sys.path.insert(0, os.path.dirname(__file__))
+from pngcheck import distinct_colours  # noqa: E402
+
+BINARY = os.path.abspath(sys.argv.pop(1) if len(sys.argv) > 1 else "build/zelquor")
+
+
+def find(element, name):
+    """The first element of that name in a dumped tree, depth first."""
+    if element is None:
+        return None
+    if element["name"] == name:
+        return element
+    for child in element["children"]:
+        found = find(child, name)
+        if found is not None:
+            return found
+    return None
+
+
+def stored(data_dir, key):
+    with sqlite3.connect(os.path.join(data_dir, "store.db")) as db:
+        row = db.execute("SELECT value FROM prefs WHERE key = ?", (key,)).fetchone()
+    return row[0] if row else None
+
+
+class Run:
+    """One run of the program on a fresh data folder."""
+
+    def __init__(self, test, *options):
+        self.dir = tempfile.TemporaryDirectory()
+        test.addCleanup(self.dir.cleanup)
+        self.data = os.path.join(self.dir.name, "data")
+        self.options = ["--headless", "--data-dir", self.data, "--seed", "1", *options]
+
+    def path(self, name):
+        return os.path.join(self.dir.name, name)
+
+    def script(self, *lines):
+        script = self.path("script.txt")
+        with open(script, "w") as f:
+            f.write("\n".join(lines) + "\n")
+        # Files named in a script are relative to where the program runs.
+        result = subprocess.run([BINARY, *self.options, "--script", script], capture_output=True, text=True,
+                                timeout=120, cwd=self.dir.name)
+        return result.returncode, result.stdout, result.stderr
+
+    def dump(self, name):
+        with open(self.path(name)) as f:
+            return json.load(f)
+
+
+class Driver:
+    """A program reading its commands from standard input, answering each with "done"."""
+
+    def __init__(self, run):
+        self.process = subprocess.Popen([BINARY, *run.options, "--script", "-"], stdin=subprocess.PIPE,
+                                        stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True,
+                                        cwd=run.dir.name)
+
+    def send(self, command):
+        self.process.stdin.write(command + "\n")
+        self.process.stdin.flush()
+        return self.process.stdout.readline().strip()
+
+    def close(self):
+        self.process.stdin.close()
+        status = self.process.wait(timeout=60)
+        self.process.stdout.close()
+        return status
+
+
+class Automation(unittest.TestCase):
+    def test_dump_describes_the_main_menu(self):
+        run = Run(self)
+        status, _, _ = run.script("wait 0.5", "dump menu.json")
+        self.assertEqual(status, 0)
+        dump = run.dump("menu.json")
+        self.assertEqual(dump["screen"], "Inicio")
+        self.assertEqual(dump["canvas"], [1080, 1920])
+        self.assertEqual(dump["timeScale"], 1)
+        easy = find(dump["root"], "botonEasy")
+        self.assertEqual(easy["picture"], "botoneasy_en")
+        self.assertTrue(easy["visible"])
+        self.assertTrue(easy["interactable"])
+        self.assertEqual(len(easy["rect"]), 4)
+        self.assertIn("Botones", dump["root"]["behaviours"])
+        self.assertEqual([e["name"] for e in dump["persistent"]], ["GameManager"])
+        self.assertEqual(dump["persistent"][0]["behaviours"], ["GameManager"])
+        self.assertIsNotNone(find(dump["overlay"], "AdBanner"))
+
+    def test_window_shape_and_device_language(self):
+        run = Run(self, "--window", "600x800", "--device-language", "de_DE.UTF-8")
+        run.script("dump menu.json")
+        dump = run.dump("menu.json")
+        self.assertEqual(dump["canvas"], [1080, 1440])
+        self.assertEqual(find(dump["root"], "titulo")["picture"], "titulo_de")
+
+    def test_interactive_driver_reads_each_dump_before_the_next_command(self):
+        run = Run(self)
+        driver = Driver(run)
+        self.assertEqual(driver.send("dump before.json"), "done")
+        before = run.dump("before.json")
+        self.assertIsNone(stored(run.data, "nivel"))
+        self.assertEqual(driver.send("tap botonEasy"), "done")
+        self.assertEqual(driver.send("wait 0.1"), "done")
+        self.assertEqual(stored(run.data, "nivel"), 1)
+        self.assertEqual(driver.send("dump after.json"), "done")
+        self.assertGreater(run.dump("after.json")["gameTime"], before["gameTime"])
+        self.assertEqual(driver.close(), 0)
+
+    def test_tap_by_position_and_drag(self):
+        run = Run(self)
+        run.script("dump menu.json")
+        x, y, w, h = find(run.dump("menu.json")["root"], "botonHard")["rect"]
+        status, _, _ = run.script(f"tap {x + w / 2} {y + h / 2}", "drag 100 1000 900 1000 0.5", "wait 0.1")
+        self.assertEqual(status, 0)
+        self.assertEqual(stored(run.data, "nivel"), 3)
+
+    def test_command_that_cannot_be_done_fails_the_run_but_the_rest_goes_on(self):
+        run = Run(self)
+        status, _, log = run.script("tap nowhere", "# a comment", "", "fly away", "wait two", "dump later.json")
+        self.assertEqual(status, 1)
+        self.assertIn('E tap: no shown element named "nowhere"', log)
+        self.assertIn('E cannot do "fly away"', log)
+        self.assertIn('E cannot do "wait two"', log)
+        self.assertTrue(os.path.exists(run.path("later.json")))
+
+    def test_back_key_on_the_main_menu_quits(self):
+        run = Run(self)
+        status, _, _ = run.script("back", "dump never.json")
+        self.assertEqual(status, 0)
+        self.assertFalse(os.path.exists(run.path("never.json")))
+
+    def test_log_lines_go_to_standard_error(self):
+        run = Run(self, "--device-language", "fr")
+        _, out, log = run.script("wait 0.1")
+        self.assertEqual(out, "")
+        lines = log.splitlines()
+        self.assertEqual(lines[:3], ["I Nuevo Idioma: fr", "I Nuevo Sonido: on", "I Animaciones: off"])
+        self.assertTrue(all(line[:2] in ("I ", "E ") for line in lines))
+
+    def test_same_seed_same_run(self):
+        first, second = Run(self), Run(self)
+        for run in (first, second):
+            run.script("tap botonMarcadores", "wait 1.5", "dump end.json")
+        self.assertEqual(first.dump("end.json"), second.dump("end.json"))
+
+    def test_leaderboards_view_opens_over_the_menu_and_closes_with_back(self):
+        run = Run(self)
+        status, _, _ = run.script("tap botonMarcadores", "dump open.json", "back", "dump closed.json")
+        self.assertEqual(status, 0)
+        self.assertIsNotNone(find(run.dump("open.json")["overlay"], "LeaderboardsView"))
+        closed = run.dump("closed.json")
+        self.assertIsNone(find(closed["overlay"], "LeaderboardsView"))
+        self.assertEqual(closed["screen"], "Inicio")
+
+    def test_screenshot_shows_the_menu(self):
+        run = Run(self)
+        status, _, _ = run.script("wait 0.2", "screenshot menu.png")
+        self.assertEqual(status, 0)
+        width, height, colours = distinct_colours(run.path("menu.png"))
+        self.assertEqual((width, height), (540, 960))
+        self.assertGreater(colours, 100)
+
+    def test_bad_command_line_explains_itself(self):
+        for options in (["--window", "12"], ["--ads", "sometimes"], ["--headless"], ["--fast"]):
+            result = subprocess.run([BINARY, *options], capture_output=True, text=True, timeout=30)
+            self.assertEqual(result.returncode, 2, options)
+            self.assertIn("usage: zelquor", result.stderr)
+
+
+if __name__ == "__main__":
+    unittest.main()

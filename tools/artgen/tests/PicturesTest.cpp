@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "Picture.h"
+#include "Pixels.h"
+#include "Render.h"
+
+namespace artgen {
+namespace {
+
+// Rendering takes a few seconds, so every test shares one set.
+const std::vector<RenderedPicture>& renderedPictures() {
+  static const std::vector<RenderedPicture> rendered = [] {
+    std::vector<RenderedPicture> pictures;
+    for (const auto& picture : allPictures()) pictures.push_back(render(picture));
+    return pictures;
+  }();
+  return rendered;
+}
+
+int width(const RenderedPicture& picture) { return cairo_image_surface_get_width(picture.image.get()); }
+int height(const RenderedPicture& picture) { return cairo_image_surface_get_height(picture.image.get()); }
+
+bool fillsTheFrame(const RenderedPicture& picture) { return testing::alphaAt(picture.image.get(), 0, 0) == 255; }
+
+// The most opaque pixel along the four edges.
+int mostOpaqueEdgePixel(const RenderedPicture& picture) {
+  cairo_surface_t* image = picture.image.get();
+  int most = 0;
+  for (int x = 0; x < width(picture); ++x) {
+    most = std::max({most, testing::alphaAt(image, x, 0), testing::alphaAt(image, x, height(picture) - 1)});
+  }
+  for (int y = 0; y < height(picture); ++y) {
+    most = std::max({most, testing::alphaAt(image, 0, y), testing::alphaAt(image, width(picture) - 1, y)});
+  }
+  return most;
+}
+
+TEST(Pictures, ShapesAndTheirShadowsStayInsideThePicture) {
+  // A shape or shadow reaching the edge would be cut off there; a faint
+  // tail of blur is invisible.
+  constexpr int invisible = 2;
+  for (const auto& picture : renderedPictures()) {
+    if (fillsTheFrame(picture)) continue;
+    EXPECT_LE(mostOpaqueEdgePixel(picture), invisible) << picture.name;
+  }
+}
+
+TEST(Pictures, BackgroundsAndAdvertsCoverTheWholeFrame) {
+  int opaquePictures = 0;
+  for (const auto& picture : renderedPictures()) {
+    if (!fillsTheFrame(picture)) continue;
+    ++opaquePictures;
+    cairo_surface_t* image = picture.image.get();
+    int leastOpaque = 255;
+    for (int y = 0; y < height(picture); y += 3) {
+      for (int x = 0; x < width(picture); x += 3) leastOpaque = std::min(leastOpaque, testing::alphaAt(image, x, y));
+    }
+    EXPECT_EQ(leastOpaque, 255) << picture.name;
+  }
+  EXPECT_EQ(opaquePictures, 12);  // the menu background, 5 banners, 5 interstitials, the rewarded backdrop
+}
+
+TEST(Pictures, EveryPictureTheGameLoadsIsDrawnOnce) {
+  std::multiset<std::string> drawn;
+  for (const auto& picture : allPictures()) drawn.insert(picture.name);
+
+  std::vector<std::string> expected{"fondo_menu", "boton_settings", "boton_signin", "boton_leaderboards",
+                                    "boton_achievements", "boton_sliding", "boton_sudoku", "boton_tictactoe",
+                                    "boton_wordsearch", "overlay_close", "overlay_button", "ad_rewarded",
+                                    "ach_firstpairs", "ach_sharpmemory", "ach_hardnut", "ach_grandmaster",
+                                    "ach_speedrunner", "ach_ladderclimber", "ach_highscorer", "ach_dedicated"};
+  for (const char* code : {"en", "es", "fr", "de", "it", "pt"}) {
+    for (const char* prefix : {"botoneasy_", "botonmedium_", "botonhard_", "botonveryhard_", "botonextra_",
+                               "botonscores_", "titulo_"}) {
+      expected.push_back(std::string(prefix) + code);
+    }
+  }
+  for (const char* key : {"memory", "sliding", "sudoku", "tictactoe", "wordsearch"}) {
+    expected.push_back(std::string("ad_banner_") + key);
+    expected.push_back(std::string("ad_interstitial_") + key);
+  }
+  for (const auto& name : expected) EXPECT_EQ(drawn.count(name), 1u) << name;
+  EXPECT_EQ(drawn.size(), expected.size());
+}
+
+}  // namespace
+}  // namespace artgen
