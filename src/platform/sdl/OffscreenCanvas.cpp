@@ -2,6 +2,8 @@
 
 #include <SDL_image.h>
 
+#include <cstring>
+
 namespace platform::sdl {
 
 OffscreenCanvas::OffscreenCanvas(int width, int height, PicturePaths picturePaths, Log& log) : log_(log) {
@@ -33,6 +35,16 @@ bool OffscreenCanvas::savePng(const std::filesystem::path& file) {
     return false;
   }
   return true;
+}
+
+Color OffscreenCanvas::pixel(int x, int y) const {
+  if (surface_ == nullptr || x < 0 || y < 0 || x >= surface_->w || y >= surface_->h) return {0, 0, 0, 0};
+  const auto* row = static_cast<const Uint8*>(surface_->pixels) + static_cast<std::ptrdiff_t>(y) * surface_->pitch;
+  Uint32 value = 0;
+  std::memcpy(&value, row + x * 4, 4);
+  Uint8 r = 0, g = 0, b = 0, a = 0;
+  SDL_GetRGBA(value, surface_->format, &r, &g, &b, &a);
+  return Color::rgb255(r, g, b, a / 255.0f);
 }
 
 }  // namespace platform::sdl

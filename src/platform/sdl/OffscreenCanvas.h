@@ -22,6 +22,8 @@ class OffscreenCanvas {
   void draw(const ElementTree& tree, Color background);
   // False, with an error line, when the file cannot be written.
   bool savePng(const std::filesystem::path& file);
+  // The drawn colour at a pixel, rows counted from the top.
+  Color pixel(int x, int y) const;
 
  private:
   Log& log_;

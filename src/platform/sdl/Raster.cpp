@@ -9,7 +9,7 @@ namespace platform::sdl {
 
 namespace {
 
-constexpr const char* kFontFamilies = "DejaVu Sans, WenQuanYi Micro Hei, Noto Color Emoji";
+constexpr const char* kFontFamilies = "DejaVu Sans, WenQuanYi Micro Hei";
 
 template <class T, void (*Free)(T*)>
 struct Deleter {
@@ -86,13 +86,13 @@ Pixels rasterizeText(const Text& text, int boxWidth, int boxHeight, float pixels
     pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
   }
 
-  float pixels = text.fontSize * pixelsPerUnit;
-  const float smallest = text.minFontSize > 0 ? text.minFontSize * pixelsPerUnit : pixels;
-  setSize(layout, text, pixels);
-  for (PangoRectangle box = extents(layout); (box.width > boxWidth || box.height > boxHeight) && pixels > smallest;
+  float size = text.fontSize * pixelsPerUnit;
+  const float smallest = text.minFontSize > 0 ? text.minFontSize * pixelsPerUnit : size;
+  setSize(layout, text, size);
+  for (PangoRectangle box = extents(layout); (box.width > boxWidth || box.height > boxHeight) && size > smallest;
        box = extents(layout)) {
-    pixels = std::max(smallest, pixels * 0.92f);
-    setSize(layout, text, pixels);
+    size = std::max(smallest, size * 0.92f);
+    setSize(layout, text, size);
   }
 
   const PangoRectangle placed = extents(layout);
@@ -112,7 +112,9 @@ Pixels rasterizeText(const Text& text, int boxWidth, int boxHeight, float pixels
   pango_cairo_show_layout(cr.get(), layout);
   cairo_surface_flush(surface.get());
 
-  return unpremultiplied(surface.get());
+  Pixels drawn = unpremultiplied(surface.get());
+  drawn.missingGlyphs = pango_layout_get_unknown_glyphs_count(layout);
+  return drawn;
 }
 
 Pixels rasterizeRoundedRectangle(int width, int height, int radius) {

@@ -12,6 +12,7 @@ struct Pixels {
   int width = 0;
   int height = 0;
   std::vector<std::uint32_t> argb;  // 0xAARRGGBB
+  int missingGlyphs = 0;            // characters no font could show
 };
 
 // Lays a text out with Pango into a box of pixels: wrapping, alignment, and

@@ -274,6 +274,7 @@ SDL_Texture* Renderer::textTexture(const Text& text, int width, int height, floa
   cached.lastDrawn = drawCount_;
   if (cached.texture == nullptr) {
     const Pixels pixels = rasterizeText(text, width, height, pixelsPerUnit);
+    if (pixels.missingGlyphs > 0) log_.error("No font shows every character of \"" + text.content + "\"");
     if (pixels.width > 0) cached.texture = upload(pixels.width, pixels.height, pixels.argb.data());
   }
   return cached.texture;
