@@ -1,5 +1,6 @@
 #include "app/AllScreens.h"
 
+#include "memory/MemoryScreens.h"
 #include "menus/InicioScreen.h"
 #include "shell/StartupScreen.h"
 
@@ -9,6 +10,7 @@ platform::ScreenRegistry allScreens() {
   platform::ScreenRegistry registry;
   shell::registerScreens(registry);
   menus::registerScreens(registry);
+  memory::registerScreens(registry);
   return registry;
 }
 

@@ -31,7 +31,7 @@ TestHost::TestHost(HostOptions options)
   if (localAds_) localAds_->attach(*engine_);
   if (localGames_) localGames_->attach(*engine_);
   engine_->tree().setCanvasSize(options.canvas);
-  frontEnd_ = std::make_unique<platform::headless::HeadlessFrontEnd>(*engine_);
+  frontEnd_ = std::make_unique<platform::headless::HeadlessFrontEnd>(*engine_, options.frameStep);
 }
 
 TestHost::~TestHost() = default;

@@ -21,6 +21,7 @@ struct HostOptions {
   std::string deviceLanguage = "en";
   std::uint32_t seed = 1;
   platform::Vec2 canvas{1080, 1920};
+  double frameStep = platform::headless::HeadlessFrontEnd::kDefaultStep;
   // Give two hosts the same store to play a later start of the app.
   std::shared_ptr<platform::Prefs> prefs;
   // Stand-in screens, added after the game's own (and replacing any of the same name).
@@ -70,6 +71,10 @@ class TestHost {
 
   // Shown elements of the screen, the persistent objects and the overlay.
   platform::Element find(std::string_view name) const;
+  // Any element of the screen of that name, hidden ones too.
+  platform::Element findOnScreen(std::string_view name) const {
+    return engine_->tree().screenRoot().findChild(name);
+  }
   std::string text(std::string_view name) const;
   std::string picture(std::string_view name) const;
   bool visible(std::string_view name) const { return static_cast<bool>(find(name)); }

@@ -1,0 +1,419 @@
+#include "memory/MemoryGame.h"
+
+#include <array>
+#include <cmath>
+#include <limits>
+
+#include "memory/BoardGeometry.h"
+#include "memory/ClockText.h"
+#include "memory/LevelTable.h"
+#include "memory/MemoryTexts.h"
+#include "memory/MemoryTile.h"
+#include "platform/Engine.h"
+#include "platform/SaturatingMath.h"
+#include "shell/Keys.h"
+#include "shell/ScreenNames.h"
+
+namespace memory {
+
+namespace {
+
+namespace keys = shell::keys;
+using platform::Element;
+using platform::saturatingAdd;
+
+struct Leaderboard {
+  int nivel;
+  std::string_view name;
+};
+constexpr std::array<Leaderboard, 4> kLeaderboards{
+    {{1, "Easy"}, {2, "Medium"}, {3, "Hard"}, {4, "VeryHard"}}};
+
+std::string_view leaderboardOf(int nivel) {
+  for (const Leaderboard& board : kLeaderboards) {
+    if (board.nivel == nivel) return board.name;
+  }
+  return {};
+}
+
+// Whole seconds of a float that may be far out of range, as the score gets them.
+std::int32_t wholeSeconds(float seconds) {
+  const double floored = std::floor(static_cast<double>(seconds));
+  if (!(floored > std::numeric_limits<std::int32_t>::min())) return std::numeric_limits<std::int32_t>::min();
+  if (floored >= std::numeric_limits<std::int32_t>::max()) return std::numeric_limits<std::int32_t>::max();
+  return static_cast<std::int32_t>(floored);
+}
+
+std::string describe(platform::Color c) {
+  const auto byte = [](float v) { return std::to_string(static_cast<int>(std::lround(v * 255))); };
+  return byte(c.r) + ", " + byte(c.g) + ", " + byte(c.b);
+}
+
+}  // namespace
+
+// Start ----------------------------------------------------------------------------
+
+void MemoryGame::start() {
+  const platform::Vec2 size = element().size();
+  const float ratio = size.x / size.y;
+  log().info("PROPORCION: " + platform::formatFloat(ratio));
+  if (useLevels) {
+    setUpLadder(ratio);
+  } else {
+    setUpFixedDifficulty(ratio);
+  }
+  setTexts();
+  setUpSound();
+  numpartidas = prefs().has(keys::numpartidas) ? prefs().getInt(keys::numpartidas) : -1;
+  sizeCells();
+  startSequence(loadGrid());
+  if (!useLevels) time().setTimeScale(1);
+}
+
+void MemoryGame::setUpLadder(float ratio) {
+  const int index = prefs().getInt(keys::memoryPuzzleLevel);
+  log().info("Level: " + std::to_string(index));
+  nivelExtra = saturatingAdd(index, 1);
+  puntos = prefs().getInt(keys::memoryPuzzleScore);
+  const Board board = ladderBoard(index, ratio);
+  x = board.x;
+  y = board.y;
+  timeExtra = maxTime = ladderTimeLimit(index);
+
+  setLadderTexts(prefs().getString(keys::idioma));
+  timerLabel.setText(countdownText(maxTime));
+  nivelRecord = prefs().has(keys::levelarcade) ? prefs().getInt(keys::levelarcade) : 0;
+  log().info("Nivel Record: " + std::to_string(nivelRecord));
+  puntosRecord = prefs().has(keys::scorearcade) ? prefs().getInt(keys::scorearcade) : 0;
+  log().info("Puntos Record: " + std::to_string(puntosRecord));
+  engine().device().setBackgroundColor(ladderBackground());
+  openLevelUI();
+}
+
+void MemoryGame::setUpFixedDifficulty(float ratio) {
+  if (prefs().has(keys::nivel)) {
+    nivel = prefs().getInt(keys::nivel);
+    log().info("Nivel: " + std::to_string(nivel));
+    if (const auto board = fixedBoard(nivel, ratio)) {
+      x = board->x;
+      y = board->y;
+      engine().device().setBackgroundColor(*fixedBackground(nivel));
+    }
+    linea.setPicture(picture("linea_nivel" + std::to_string(nivel)));
+  }
+  const std::string recordKey = keys::time(nivel);
+  tiempoRecord = prefs().has(recordKey) ? prefs().getFloat(recordKey) : 0;
+  log().info("Record: " + platform::formatFloat(tiempoRecord));
+}
+
+void MemoryGame::setLadderTexts(std::string_view language) {
+  const std::string level = std::string(texts::kLevelPrefix.in(language)) + std::to_string(nivelExtra);
+  newGameButtonSmall.child(0).setText(level);
+  newGameButtonSmall.setInteractable(false);
+  newGameButton.child(0).setText(std::string(texts::kNextLevelCaps.in(language)));
+  botonStart.child(0).setText(std::string(texts::kPlay.in(language)));
+  levelLabel.setText(level);
+  levelTxtLabel.setText(std::string(texts::kLevelLine.in(language)) + std::to_string(nivelExtra));
+  txtPuntos = texts::kScore.in(language);
+  scoreLabel.setText(txtPuntos + std::to_string(puntos));
+}
+
+void MemoryGame::setTexts() {
+  const std::string language = prefs().getString(keys::idioma);
+  tituloRecord.setText(std::string(texts::kNewRecord.in(language)));
+  botonNew.findText().setText(std::string(texts::kNew.in(language)));
+  botonBack.findText().setText(std::string(texts::kBack.in(language)));
+  tituloGameOver.setText(std::string(texts::kWellDone.in(language)));
+  if (!useLevels) {
+    timerTxt.setText(std::string(texts::kTime.in(language)));
+    botonPlayAgain.findText().setText(std::string(texts::kPlayAgain.in(language)));
+    return;
+  }
+  timerTxt.setText(std::string(texts::kTimeLeft.in(language)));
+  botonPlayAgain.findText().setText(std::string(texts::kNextLevel.in(language)));
+  txtPlayAgain = texts::kPlayAgain.in(language);
+  txtGameOver = texts::kGameOver.in(language);
+  txtTimeUp = texts::kTimeUp.in(language);
+  txtLevelCompleted = texts::kLevelCompleted.in(language);
+  botonRewardedAd.findText().setText(std::string(texts::kWatchVideo.in(language)));
+}
+
+void MemoryGame::setUpSound() {
+  sonido = prefs().has(keys::sonido) ? prefs().getString(keys::sonido) : std::string(keys::on);
+  log().info("Sonido: " + sonido);
+  botonSound.onClick(guard([this](Element) { cambiarSonidoJuego(); }));
+  botonSound.setPicture(picture("iconosonido_" + prefs().getString(keys::sonido)));
+  log().info("Sonido: " + sonido);
+}
+
+void MemoryGame::sizeCells() {
+  if ((x * y) % 2 != 0) log().error("Odd number of tiles");
+  auto* grid = element().part<platform::GridLayout>();
+  if (grid == nullptr || x <= 0) return;
+  const platform::Vec2 size = element().size();
+  const float c = cellSize(size.x, x, grid->spacing.x, static_cast<float>(grid->padding.left),
+                           static_cast<float>(grid->padding.right));
+  grid->cellSize = {c, c};
+  if (center) grid->padding.top = centredTopPadding(size.y, c, grid->spacing.y, y);
+  pairsLeft = x * y / 2;
+}
+
+// Dealing ----------------------------------------------------------------------------
+
+std::vector<platform::Picture> MemoryGame::getRandomSprites(int pairs) {
+  std::vector<platform::Picture> faces;
+  for (int i = 0; i < pairs && !images.empty(); ++i) {
+    const int pick = engine().random().range(0, static_cast<int>(images.size()));
+    faces.push_back(images[static_cast<std::size_t>(pick)]);
+    images.erase(images.begin() + pick);
+  }
+  return faces;
+}
+
+platform::Sequence MemoryGame::loadGrid() {
+  const int n = x * y;
+  if (static_cast<int>(images.size()) < n / 2) {
+    log().error("Not enough images");
+    co_return;
+  }
+  const std::vector<platform::Picture> faces = getRandomSprites(n / 2);
+  const std::optional<CardLook> look = useLevels ? std::optional(ladderCardLook()) : fixedCardLook(nivel);
+
+  std::vector<Element> pending;
+  for (int pair = 0; pair < n / 2; ++pair) {
+    for (int copy = 0; copy < 2; ++copy) {
+      const bool animated = prefs().getString(keys::animaciones) == keys::on;
+      const Element card = (animated ? cell_animacion : cell).copyUnder(element());
+      const Element tile = card.child(0);
+      if (look) {
+        tile.setImageColor(look->color);
+        tile.child(0).setPicture(picture(look->back));
+      }
+      log().info("Card colour: " + describe(tile.imageColor()));
+      if (auto* memoryTile = tile.behaviour<MemoryTile>()) memoryTile->pairIndex = pair;
+      tile.child(1).setPicture(faces[static_cast<std::size_t>(pair)]);
+      card.setActive(false);
+      pending.push_back(card);
+    }
+  }
+
+  // Placing the cards in a random order is the shuffle: the grid lays its
+  // children out in order.
+  for (int placed = 0; placed < n && !pending.empty(); ++placed) {
+    const int pick = engine().random().range(0, static_cast<int>(pending.size()));
+    const Element card = pending[static_cast<std::size_t>(pick)];
+    card.setActive(true).setParent(element());
+    pending.erase(pending.begin() + pick);
+    co_await platform::wait(effectTime / static_cast<float>(n));
+  }
+}
+
+void MemoryGame::openLevelUI() {
+  startLevelUI.setActive(true);
+  time().setTimeScale(0);
+}
+
+void MemoryGame::startLevel() {
+  startLevelUI.setActive(false);
+  time().setTimeScale(1);
+}
+
+// Turning and matching -------------------------------------------------------------
+
+void MemoryGame::tileFlipped(Element card) {
+  timer = true;
+  play(audioCarta);
+  if (flippedTile.alive() && !(flippedTile == card)) {
+    startSequence(checkTiles(card, flippedTile));
+    flippedTile = {};
+    return;
+  }
+  flippedTile = card;
+}
+
+platform::Sequence MemoryGame::checkTiles(Element tile1, Element tile2) {
+  const MemoryTile* first = tile1.behaviour<MemoryTile>();
+  const MemoryTile* second = tile2.behaviour<MemoryTile>();
+  if (first == nullptr || second == nullptr) co_return;
+  if (first->pairIndex == second->pairIndex) {
+    --pairsLeft;
+    tile1.setFlag("remove tile", true);
+    tile2.setFlag("remove tile", true);
+    play(audioWelldone);
+    co_await platform::wait(1);
+    tile1.destroy();
+    tile2.destroy();
+    if (useLevels && !gameOver) {
+      puntos = saturatingAdd(puntos, 5);
+      scoreLabel.setText(txtPuntos + std::to_string(puntos));
+    }
+  } else {
+    tile1.setFlag("image visible", false);
+    tile2.setFlag("image visible", false);
+  }
+  if (pairsLeft == 0 && !gameOver) done();
+}
+
+// The clock and the back key --------------------------------------------------------
+
+void MemoryGame::update() {
+  if (timer) {
+    const float dt = time().frameTime();
+    if (useLevels) {
+      timeExtra -= dt;
+      timerBar.setFillAmount(maxTime > 0 ? timeExtra / maxTime : 0);
+      if (timeExtra > 0) {
+        timerLabel.setText(countdownText(timeExtra));
+      } else {
+        timeOut();
+      }
+    } else {
+      time_ += dt;
+      timerLabel.setText(elapsedText(time_));
+    }
+  }
+  if (input().backPressed()) quit();
+}
+
+// The end of a level ----------------------------------------------------------------
+
+void MemoryGame::done() {
+  timer = false;
+  gameOver = true;
+  if (useLevels) botonRewardedAd.setActive(false);
+  const int parity = saturatingAdd(prefs().getInt(keys::memoryPuzzleLevel), 1) % 2;
+  log().info("Remain: " + std::to_string(parity));
+  platform::AdService& ads = engine().ads();
+  if (ads.interstitialReady()) {
+    if (!useLevels) {
+      ads.showInterstitial(guard([this] { InterstitialClosed(); }));
+      return;
+    }
+    if (parity == 0) {
+      ads.showInterstitial(guard([this] { InterstitialClosed(); }));
+      log().info("Show Interstitial");
+      return;
+    }
+  }
+  GameOver();
+}
+
+void MemoryGame::GameOver() {
+  gameOverAnimator.setFlag("game over", true);
+  play(audioGameover);
+  if (numpartidas >= 0) {
+    prefs().setInt(keys::numpartidas, saturatingAdd(numpartidas, 1));
+    log().info("NumPartidas: " + std::to_string(prefs().getInt(keys::numpartidas)));
+  }
+
+  if (useLevels) {
+    puntos = saturatingAdd(puntos, wholeSeconds(timeExtra));
+    scoreLabel.setText(txtPuntos + std::to_string(puntos));
+    if (puntosRecord < 1 || puntos > puntosRecord) {
+      prefs().setInt(keys::scorearcade, puntos);
+      prefs().setInt(keys::levelarcade, nivelExtra);
+      log().info("Nuevo Record Puntos: " + std::to_string(puntos));
+      log().info("Nuevo Record Level: " + std::to_string(nivelExtra));
+      tituloRecord.setActive(true);
+    }
+    txtTime.setText(txtLevelCompleted);
+    engine().gameServices().submitScore("Extra", puntos);
+    if (!levelUpdated) {
+      prefs().setInt(keys::memoryPuzzleLevel, saturatingAdd(prefs().getInt(keys::memoryPuzzleLevel), 1));
+      prefs().setInt(keys::memoryPuzzleScore, puntos);
+      levelUpdated = true;
+    }
+    return;
+  }
+
+  std::string_view prefix;
+  if (tiempoRecord <= 0) {
+    prefix = "Tiempo Record: ";
+  } else if (time_ < tiempoRecord) {
+    prefix = "Nuevo Record: ";
+  }
+  if (!prefix.empty()) {
+    prefs().setFloat(keys::time(nivel), time_);
+    prefs().setString(keys::txttime(nivel), timerLabel.text());
+    log().info(std::string(prefix) + platform::formatFloat(time_));
+    log().info(std::string(prefix) + timerLabel.text());
+    tituloRecord.setActive(true);
+  }
+  txtTime.setText(elapsedText(time_));
+  time_ = time_ * 1000;
+  // Truncated toward zero, as a 64-bit count of milliseconds.
+  const auto milliseconds = static_cast<std::int64_t>(std::trunc(static_cast<double>(time_)));
+  if (const std::string_view board = leaderboardOf(nivel); !board.empty()) {
+    engine().gameServices().submitScore(board, milliseconds);
+  }
+  log().info("TIME: " + platform::formatFloat(time_));
+  log().info("TIME LONG: " + std::to_string(milliseconds));
+}
+
+void MemoryGame::timeOut() {
+  tituloGameOver.setText(txtGameOver);
+  txtTime.setText(txtTimeUp);
+  botonPlayAgain.findText().setText(txtPlayAgain);
+  botonRewardedAd.setActive(true);
+  GameOverLevel();
+}
+
+void MemoryGame::GameOverLevel() {
+  for (const Element card : engine().tree().findAllWithTag("cell")) card.destroy();
+  timer = false;
+  gameOver = true;
+  gameOverLevel = true;
+  gameOverAnimator.setFlag("game over", true);
+  play(audioGameover);
+}
+
+// Rewards and leaving --------------------------------------------------------------
+
+void MemoryGame::ShowRewardedVideo() {
+  platform::AdService& ads = engine().ads();
+  if (!ads.rewardedVideoReady()) return;
+  botonRewardedAd.setInteractable(false);
+  ads.showRewardedVideo(guard([this](bool completed) { CompleteMethod(completed); }));
+}
+
+void MemoryGame::CompleteMethod(bool completed) {
+  if (!completed) {
+    log().info("No Reward");
+    return;
+  }
+  log().info("Reward");
+  prefs().setInt(keys::memoryPuzzleLevel, saturatingAdd(nivelExtra, -1));
+  prefs().setInt(keys::memoryPuzzleScore, puntos);
+  gameOverLevel = false;
+  screens().reload();
+}
+
+void MemoryGame::resetLadderAfterLoss() {
+  if (!useLevels || !gameOverLevel) return;
+  prefs().setInt(keys::memoryPuzzleLevel, 0);
+  prefs().setInt(keys::memoryPuzzleScore, 0);
+}
+
+void MemoryGame::newGame() {
+  resetLadderAfterLoss();
+  screens().reload();
+}
+
+void MemoryGame::quit() {
+  resetLadderAfterLoss();
+  screens().load(shell::screens::inicio);
+}
+
+void MemoryGame::cambiarSonidoJuego() {
+  const std::string_view next = prefs().getString(keys::sonido) == keys::on ? keys::off : keys::on;
+  prefs().setString(keys::sonido, next);
+  log().info("Nuevo Sonido: " + prefs().getString(keys::sonido));
+  sonido = prefs().getString(keys::sonido);
+  botonSound.setPicture(picture("iconosonido_" + prefs().getString(keys::sonido)));
+}
+
+void MemoryGame::play(const platform::Sound& sound) {
+  if (sonido == keys::on) engine().audio().play(sound);
+}
+
+}  // namespace memory
