@@ -6,6 +6,7 @@
 #include "memory/MemoryGame.h"
 #include "memory/MemoryTile.h"
 #include "platform/Design.h"
+#include "platform/FitToParent.h"
 #include "shell/Banners.h"
 #include "shell/ScreenNames.h"
 
@@ -38,7 +39,10 @@ Element pill(Element parent, std::string name, const RectTransform& place, platf
              const char* picture, std::string text, float fontSize, Color ink = design::kWhite) {
   Element button = design::button(parent, std::move(name), place, engine.resources().picture(picture));
   button.part<platform::Image>()->fit = platform::ImageFit::Stretch;
-  design::label(button, "label", RectTransform::stretched(24, 12, 24, 16), std::move(text), fontSize, ink);
+  // One line that shrinks to fit; a label can still break where it says so.
+  Element label = design::label(button, "label", RectTransform::stretched(24, 12, 24, 16), std::move(text), fontSize, ink);
+  label.part<platform::Text>()->wrap = false;
+  label.part<platform::Text>()->minFontSize = fontSize * 0.4f;
   return button;
 }
 
@@ -49,7 +53,7 @@ void header(Element root, platform::Engine& engine, MemoryGame& game) {
   game.botonBack.onClick([](Element self) {
     if (auto* memory = self.tree()->findBehaviour<MemoryGame>()) memory->quit();
   });
-  game.botonNew = pill(root, "botonNew", fromTop(design::kTopLeft, 300, 30, {200, 110}, {0, 1}), engine,
+  game.botonNew = pill(root, "botonNew", fromTop(design::kTopLeft, 300, 30, {250, 110}, {0, 1}), engine,
                        "pill_green", "NEW", 44);
   game.botonNew.onClick([](Element self) {
     if (auto* memory = self.tree()->findBehaviour<MemoryGame>()) memory->newGame();
@@ -82,25 +86,27 @@ RectTransform boardArea(platform::Engine& engine) {
   return RectTransform::at(design::kBottom, {0, platform::kBannerHeight + kBoardMargin}, {width, height}, {0.5f, 0});
 }
 
-// A shade over the board with a card in the middle; the card takes the taps
-// that land on it, and the shade those on the board when it blocks.
+// A shade over the board with a card in the middle, scaled down to fit a
+// narrow board; the card takes the taps that land on it, and the shade those
+// on the board when it blocks. The card is child 0 of child 0.
 Element boardCover(Element root, platform::Engine& engine, std::string name, Vec2 cardSize, bool blocksBoard) {
   Element cover = design::panel(root, std::move(name), boardArea(engine), kShade, 40).setBlocksPointer(blocksBoard);
-  design::panel(cover, "card", RectTransform::at(design::kCenter, {0, 0}, cardSize), design::kWhite, 48)
-      .setBlocksPointer(true);
+  Element fit = design::box(cover, "fit", RectTransform::at(design::kCenter, {0, 0}, cardSize));
+  fit.addBehaviour<platform::FitToParent>(Vec2{cardSize.x + 40, cardSize.y + 40});
+  design::panel(fit, "card", RectTransform::stretched(20, 20, 20, 20), design::kWhite, 48).setBlocksPointer(true);
   return cover;
 }
 
 // The end panel. Its animator sits on a holder that is always shown, since a
 // hidden element's animations stand still: "game over" shows the panel and
-// pops its card in. Returns the holder; the card is child 0 of child 0.
+// pops its card in. Returns the holder; the card is three children down.
 Element endPanel(Element root, platform::Engine& engine, Vec2 cardSize) {
   Element holder = design::box(root, "gameOverAnimator", RectTransform::stretched());
   boardCover(holder, engine, "endPanel", cardSize, true).setActive(false);
   platform::Animator animator;
   animator.bind("game over", true,
                 {Tween::shown({0}, true), Tween::alpha({0}, 1, 0.25f).startingAt({0, 0, 0, 0}),
-                 Tween::scale({0, 0}, {1, 1}, 0.4f).startingAt({0.6f, 0.6f, 1, 0}).easing(Ease::OutBack)});
+                 Tween::scale({0, 0, 0}, {1, 1}, 0.4f).startingAt({0.6f, 0.6f, 1, 0}).easing(Ease::OutBack)});
   holder.addPart(animator);
   return holder;
 }
@@ -194,7 +200,7 @@ void memoryGameScreen(Element root, platform::Engine& engine) {
 
   Element end = endPanel(root, engine, {860, 620});
   game.gameOverAnimator = end;
-  Element card = end.child(0).child(0);
+  Element card = end.child(0).child(0).child(0);
   fixedEndTexts(card, game);
   game.botonPlayAgain = pill(card, "botonPlayAgain", RectTransform::at(design::kBottom, {0, 60}, {500, 150}, {0.5f, 0}),
                              engine, "pill_blue", "Play Again", 52);
@@ -218,7 +224,7 @@ void memoryGameLevelsScreen(Element root, platform::Engine& engine) {
 
   // The card dealt while the level waits for its start can be turned already.
   Element start = boardCover(root, engine, "startLevelUI", {640, 460}, false);
-  Element startCard = start.child(0);
+  Element startCard = start.child(0).child(0);
   game.startLevelUI = start;
   game.levelLabel = design::label(startCard, "levelLabel", RectTransform::at(design::kTop, {0, -50}, {580, 120}, {0.5f, 1}),
                                   "LEVEL 1", 96, kInk);
@@ -232,7 +238,7 @@ void memoryGameLevelsScreen(Element root, platform::Engine& engine) {
 
   Element end = endPanel(root, engine, {860, 820});
   game.gameOverAnimator = end;
-  Element card = end.child(0).child(0);
+  Element card = end.child(0).child(0).child(0);
   fixedEndTexts(card, game);
   game.levelTxtLabel = design::label(card, "levelTxtLabel", RectTransform::at(design::kTop, {0, -380}, {760, 60}, {0.5f, 1}),
                                      "Level: 1", 44, kInk, platform::HorizontalAlign::Center, false);
