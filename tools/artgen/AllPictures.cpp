@@ -5,7 +5,8 @@
 namespace artgen {
 
 std::vector<Picture> allPictures() {
-  constexpr std::array families{menuPictures, overlayPictures};
+  constexpr std::array families{menuPictures,     overlayPictures,    cardFacePictures, cardBackPictures,
+                                decorativeLinePictures, gameButtonPictures, hudPictures};
   std::vector<Picture> pictures;
   for (const auto family : families) {
     std::vector<Picture> members = family();

@@ -101,6 +101,34 @@ void heartShape(cairo_t* cr) {
   cairo_close_path(cr);
 }
 
+// A speaker facing right, its cone's mouth at x = 52.
+void speakerShape(cairo_t* cr) {
+  cairo_move_to(cr, 14, 38);
+  cairo_line_to(cr, 28, 38);
+  cairo_line_to(cr, 50, 20);
+  cairo_line_to(cr, 50, 80);
+  cairo_line_to(cr, 28, 62);
+  cairo_line_to(cr, 14, 62);
+  cairo_close_path(cr);
+}
+
+void speaker(cairo_t* cr, const Colour& ink) {
+  speakerShape(cr);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  cairo_set_line_width(cr, 7);
+  setSource(cr, ink);
+  cairo_stroke_preserve(cr);
+  cairo_fill(cr);
+}
+
+void soundWaves(cairo_t* cr, const Colour& ink) {
+  for (double radius : {16.0, 31.0}) {
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, 52, 50, radius, -0.27 * kPi, 0.27 * kPi);
+  }
+  strokeWith(cr, ink, 7.5);
+}
+
 void cellText(cairo_t* cr, std::string_view text, double centreX, double centreY, double size, const Colour& ink) {
   TextStyle style;
   style.largestSize = size;
@@ -428,6 +456,88 @@ void heart(cairo_t* cr, const Colour& ink) {
   fillWith(cr, ink);
   cairo_arc(cr, 30, 34, 12, 1.0 * kPi, 1.5 * kPi);
   cutOutLine(cr, 4);
+}
+
+void backArrow(cairo_t* cr, const Colour& ink) {
+  line(cr, 78, 50, 24, 50);
+  cairo_move_to(cr, 48, 25);
+  cairo_line_to(cr, 23, 50);
+  cairo_line_to(cr, 48, 75);
+  strokeWith(cr, ink, 13);
+}
+
+void restartArrow(cairo_t* cr, const Colour& ink) {
+  constexpr double centreX = 50, centreY = 53, radius = 31;
+  // Clockwise from one o'clock round to ten, the head pointing on across the gap.
+  constexpr double start = -0.3 * kPi, end = 1.15 * kPi;
+  cairo_new_sub_path(cr);
+  cairo_arc(cr, centreX, centreY, radius, start, end);
+  strokeWith(cr, ink, 11);
+  const double tipX = centreX + radius * std::cos(end), tipY = centreY + radius * std::sin(end);
+  const double alongX = -std::sin(end), alongY = std::cos(end);  // the way the arc runs on
+  constexpr double ahead = 14, behind = 5, half = 14;
+  cairo_move_to(cr, tipX + ahead * alongX, tipY + ahead * alongY);
+  cairo_line_to(cr, tipX - behind * alongX - half * alongY, tipY - behind * alongY + half * alongX);
+  cairo_line_to(cr, tipX - behind * alongX + half * alongY, tipY - behind * alongY - half * alongX);
+  cairo_close_path(cr);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  cairo_set_line_width(cr, 5);
+  setSource(cr, ink);
+  cairo_stroke_preserve(cr);
+  cairo_fill(cr);
+}
+
+void speakerWithWaves(cairo_t* cr, const Colour& ink) {
+  speaker(cr, ink);
+  soundWaves(cr, ink);
+}
+
+void speakerWithQuietWaves(cairo_t* cr, const Colour& ink) {
+  speaker(cr, ink);
+  soundWaves(cr, palette::quietGrey);
+}
+
+void speakerMuted(cairo_t* cr, const Colour& ink) {
+  speaker(cr, ink);
+  constexpr double centreX = 74, centreY = 50, arm = 12;
+  line(cr, centreX - arm, centreY - arm, centreX + arm, centreY + arm);
+  line(cr, centreX + arm, centreY - arm, centreX - arm, centreY + arm);
+  strokeWith(cr, palette::hardRed, 9);
+}
+
+void alarmClock(cairo_t* cr, const Colour& ink) {
+  for (double x : {24.0, 76.0}) circlePath(cr, x, 22, 12);
+  fillWith(cr, ink);
+  line(cr, 32, 82, 22, 94);
+  line(cr, 68, 82, 78, 94);
+  strokeWith(cr, ink, 7);
+  roundedRectPath(cr, {44, 8, 12, 10}, 3);
+  fillWith(cr, ink);
+  circlePath(cr, 50, 56, 38);
+  fillWith(cr, ink);
+  circlePath(cr, 50, 56, 29);
+  fillWith(cr, palette::white);
+  for (int hour = 0; hour < 12; hour += 3) {
+    const double angle = hour * kPi / 6;
+    line(cr, 50 + 22 * std::sin(angle), 56 - 22 * std::cos(angle), 50 + 26 * std::sin(angle),
+         56 - 26 * std::cos(angle));
+  }
+  strokeWith(cr, ink, 4);
+  line(cr, 50, 56, 50, 38);
+  line(cr, 50, 56, 62, 63);
+  strokeWith(cr, ink, 5.5);
+  circlePath(cr, 50, 56, 4.5);
+  fillWith(cr, ink);
+}
+
+void roundedStar(cairo_t* cr, const Colour& ink) {
+  starPath(cr, 50, 54, 44, 21);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  cairo_set_line_width(cr, 8);
+  setSource(cr, ink.darker(0.18));
+  cairo_stroke_preserve(cr);
+  setVerticalGradient(cr, 10, 94, ink.lighter(0.3), ink);
+  cairo_fill(cr);
 }
 
 }  // namespace icons

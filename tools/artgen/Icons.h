@@ -42,6 +42,16 @@ void ladder(cairo_t* cr, const Colour& ink);
 void starPlus(cairo_t* cr, const Colour& ink);
 void heart(cairo_t* cr, const Colour& ink);
 
+// The game screens' buttons and decorations.
+void backArrow(cairo_t* cr, const Colour& ink);
+void restartArrow(cairo_t* cr, const Colour& ink);
+void speakerWithWaves(cairo_t* cr, const Colour& ink);
+// Waves in a quiet grey: sound plays, but nobody has chosen so yet.
+void speakerWithQuietWaves(cairo_t* cr, const Colour& ink);
+void speakerMuted(cairo_t* cr, const Colour& ink);
+void alarmClock(cairo_t* cr, const Colour& ink);
+void roundedStar(cairo_t* cr, const Colour& ink);
+
 }  // namespace icons
 
 }  // namespace artgen

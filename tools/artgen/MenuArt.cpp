@@ -7,6 +7,7 @@
 #include "Icons.h"
 #include "Painter.h"
 #include "Picture.h"
+#include "RoundButton.h"
 #include "Title.h"
 
 // The main menu: difficulty buttons, the title, the round and the puzzle
@@ -94,21 +95,6 @@ void drawMenuButton(cairo_t* cr, const MenuButton& button, std::string_view labe
   drawFittedText(cr, label, labelArea, buttonLabelStyle(button.swatch, face.height * 0.54));
 }
 
-void drawRoundButton(cairo_t* cr, const RoundButton& button) {
-  constexpr double centreX = 75, centreY = 69, radius = 62;
-  softShadow(cr, [&](cairo_t* shadowCr) {
-    circlePath(shadowCr, centreX, centreY, radius);
-    cairo_fill(shadowCr);
-  }, {0, 5, 4, palette::neutralDark.withAlpha(0.4)});
-  circlePath(cr, centreX, centreY, radius);
-  setVerticalGradient(cr, centreY - radius, centreY + radius, palette::white, Colour::rgb(226, 233, 242));
-  cairo_fill_preserve(cr);
-  setSource(cr, Colour::rgb(200, 210, 224));
-  cairo_set_line_width(cr, 2);
-  cairo_stroke(cr);
-  drawIcon(cr, Box::centredAt(centreX, centreY, 78, 78), button.icon, button.ink);
-}
-
 void drawShortcutButton(cairo_t* cr, const ShortcutButton& button) {
   const Box body{12, 5, 186, 122};
   drawButton(cr, body, 30, swatch::dark);
@@ -140,7 +126,8 @@ std::vector<Picture> menuPictures() {
                         [subtitle](cairo_t* cr) { drawTitle(cr, subtitle); }});
   }
   for (const auto& button : kRoundButtons) {
-    pictures.push_back({std::string(button.name), 150, 150, [&button](cairo_t* cr) { drawRoundButton(cr, button); }});
+    pictures.push_back({std::string(button.name), kRoundButtonSize, kRoundButtonSize,
+                        [&button](cairo_t* cr) { drawRoundButton(cr, button.icon, button.ink); }});
   }
   for (const auto& button : kShortcutButtons) {
     pictures.push_back(

@@ -31,6 +31,8 @@ inline constexpr Colour extraYellow = Colour::rgb(236, 239, 5);
 inline constexpr Colour recordsTeal = Colour::rgb(46, 160, 150);
 inline constexpr Colour neutralDark = Colour::rgb(40, 48, 66);
 inline constexpr Colour darkBrown = Colour::rgb(92, 64, 0);
+inline constexpr Colour gold = Colour::rgb(250, 190, 30);
+inline constexpr Colour quietGrey = Colour::rgb(150, 158, 172);
 inline constexpr Colour white = Colour::rgb(255, 255, 255);
 
 inline constexpr Colour softEasy = Colour::rgb(136, 212, 237);

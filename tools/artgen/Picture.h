@@ -21,6 +21,11 @@ struct Picture {
 // more line in allPictures().
 std::vector<Picture> menuPictures();
 std::vector<Picture> overlayPictures();
+std::vector<Picture> cardFacePictures();
+std::vector<Picture> cardBackPictures();
+std::vector<Picture> decorativeLinePictures();
+std::vector<Picture> gameButtonPictures();
+std::vector<Picture> hudPictures();
 
 std::vector<Picture> allPictures();
 

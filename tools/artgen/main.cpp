@@ -1,5 +1,6 @@
 // zelquor_artgen <output-folder>: draws the game's pictures and writes each
-// as <name>.png, with contact-sheet.png showing them all for review.
+// as <name>.png, with contact-sheet.png showing them all for review, and
+// makes its sounds, each as <name>.wav.
 
 #include <exception>
 #include <filesystem>
@@ -13,6 +14,8 @@
 #include "ContactSheet.h"
 #include "Picture.h"
 #include "Render.h"
+#include "Sound.h"
+#include "Wav.h"
 
 namespace {
 
@@ -41,6 +44,10 @@ void generate(const std::filesystem::path& folder) {
   }
   const artgen::Surface sheet = artgen::contactSheet(rendered);
   artgen::writePng(sheet.get(), folder / (std::string(kContactSheetName) + ".png"));
+
+  for (const auto& sound : artgen::allSounds()) {
+    artgen::writeWav(folder / (std::string(sound.name) + ".wav"), sound.synthesise(), artgen::synth::kSampleRate);
+  }
 }
 
 }  // namespace

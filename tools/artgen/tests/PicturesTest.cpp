@@ -84,6 +84,16 @@ TEST(Pictures, EveryPictureTheGameLoadsIsDrawnOnce) {
     expected.push_back(std::string("ad_banner_") + key);
     expected.push_back(std::string("ad_interstitial_") + key);
   }
+  for (int face = 0; face < 45; ++face) expected.push_back((face < 10 ? "face_0" : "face_") + std::to_string(face));
+  for (const char* look : {"1", "2", "3", "4", "extra"}) expected.push_back(std::string("fondo_nivel") + look);
+  for (const char* level : {"1", "2", "3", "4"}) expected.push_back(std::string("linea_nivel") + level);
+  for (const char* colour : {"blue", "green", "red", "pink", "yellow", "teal"}) {
+    expected.push_back(std::string("pill_") + colour);
+  }
+  for (const char* name : {"iconosonido_on", "iconosonido_off", "iconosonido_", "boton_back", "boton_new",
+                           "icon_clock", "icon_star", "icon_trophy"}) {
+    expected.push_back(name);
+  }
   for (const auto& name : expected) EXPECT_EQ(drawn.count(name), 1u) << name;
   EXPECT_EQ(drawn.size(), expected.size());
 }

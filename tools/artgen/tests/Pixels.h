@@ -8,11 +8,19 @@
 
 namespace artgen::testing {
 
-// Opacity of a pixel of an ARGB32 surface, 0 to 255.
-inline int alphaAt(cairo_surface_t* image, int x, int y) {
+// A pixel of an ARGB32 surface as cairo keeps it: premultiplied, 0xAARRGGBB.
+inline std::uint32_t pixelAt(cairo_surface_t* image, int x, int y) {
   cairo_surface_flush(image);
   const unsigned char* row = cairo_image_surface_get_data(image) + y * cairo_image_surface_get_stride(image);
-  return static_cast<int>(reinterpret_cast<const std::uint32_t*>(row)[x] >> 24);
+  return reinterpret_cast<const std::uint32_t*>(row)[x];
+}
+
+// Opacity of a pixel of an ARGB32 surface, 0 to 255.
+inline int alphaAt(cairo_surface_t* image, int x, int y) { return static_cast<int>(pixelAt(image, x, y) >> 24); }
+
+// One channel of a pixel, premultiplied: 16 for red, 8 for green, 0 for blue.
+inline int channelAt(cairo_surface_t* image, int x, int y, int shift) {
+  return static_cast<int>((pixelAt(image, x, y) >> shift) & 0xff);
 }
 
 struct PixelBounds {

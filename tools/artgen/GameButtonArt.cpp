@@ -1,0 +1,68 @@
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Icons.h"
+#include "Painter.h"
+#include "Picture.h"
+#include "RoundButton.h"
+
+// The buttons of the game screens: blank pills whose labels the game writes
+// at run time, and the round back, restart and sound buttons.
+namespace artgen {
+
+namespace {
+
+struct Pill {
+  std::string_view name;
+  Swatch swatch;
+};
+
+constexpr std::array<Pill, 6> kPills{{
+    {"pill_blue", swatch::easy},
+    {"pill_green", swatch::medium},
+    {"pill_red", swatch::hard},
+    {"pill_pink", swatch::veryHard},
+    {"pill_yellow", swatch::extra},
+    {"pill_teal", swatch::records},
+}};
+
+constexpr int kPillWidth = 480;
+constexpr int kPillHeight = 150;
+
+struct RoundButton {
+  std::string_view name;
+  Icon icon;
+};
+
+constexpr std::array<RoundButton, 5> kRoundButtons{{
+    {"boton_back", icons::backArrow},
+    {"boton_new", icons::restartArrow},
+    {"iconosonido_on", icons::speakerWithWaves},
+    {"iconosonido_off", icons::speakerMuted},
+    {"iconosonido_", icons::speakerWithQuietWaves},
+}};
+
+void drawPill(cairo_t* cr, const Swatch& swatch) {
+  // Room left and right for the shadow's blur, more below where it falls.
+  const Box body{10, 6, kPillWidth - 20.0, kPillHeight - 30.0};
+  drawButton(cr, body, body.height / 2, swatch);
+}
+
+}  // namespace
+
+std::vector<Picture> gameButtonPictures() {
+  std::vector<Picture> pictures;
+  for (const auto& pill : kPills) {
+    pictures.push_back(
+        {std::string(pill.name), kPillWidth, kPillHeight, [&pill](cairo_t* cr) { drawPill(cr, pill.swatch); }});
+  }
+  for (const auto& button : kRoundButtons) {
+    pictures.push_back({std::string(button.name), kRoundButtonSize, kRoundButtonSize,
+                        [&button](cairo_t* cr) { drawRoundButton(cr, button.icon, palette::neutralDark); }});
+  }
+  return pictures;
+}
+
+}  // namespace artgen
