@@ -112,6 +112,13 @@ class MemoryGames(unittest.TestCase):
         self.assertEqual(named(end, "txtTime")["text"], player.stored("txttime1"))
         self.assertEqual(player.leaderboard("Easy"), [int(best * 1000)])
         self.assertTrue(named(end, "tituloRecord")["visible"])
+        # The local profile's leaderboards view lists the time as the clock showed it.
+        player.send("back")
+        player.send("wait 0.5")
+        player.send("tap botonMarcadores")
+        row = named(player.dump(), "Row0")
+        shown = next(e for e in walk(row) if e["name"] == "value")["text"]
+        self.assertEqual(shown, player.stored("txttime1"))
 
     def test_three_ladder_levels_with_an_interstitial_after_the_second(self):
         player = Player(self, "--ads", "always")
