@@ -5,6 +5,7 @@
 
 #include "CaseNames.h"
 #include "MemoryHarness.h"
+#include "memory/Grid.h"
 
 namespace {
 
@@ -190,6 +191,54 @@ TEST(MemoryBoard, AnimationSwitchChoosesTheCardTemplate) {
     const bool animated = std::string(switchValue) == "on";
     EXPECT_EQ(memory.cards().front().name(), animated ? "cell_animacion" : "cell") << switchValue;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// A Grid on a blank screen, filling a 600 × 400 rectangle.
+testing_support::HostOptions gridScreen(bool square) {
+  testing_support::HostOptions options;
+  options.screens = [square](platform::ScreenRegistry& registry) {
+    registry.add("Grid", [square](platform::Element root, platform::Engine&) {
+      platform::Element holder = root.addChild("templates").setActive(false);
+      platform::Element area = root.addChild("area").setTransform(platform::RectTransform::at({0, 0}, {0, 0}, {600, 400}));
+      area.addPart(platform::GridLayout{{1, 1}, {10, 20}, {5, 5, 10, 10}});
+      auto* grid = area.addBehaviour<memory::Grid>();
+      grid->cell = holder.addChild("tile");
+      grid->x = 3;
+      grid->y = 2;
+      grid->effectTime = 0.6f;
+      grid->square = square;
+    });
+  };
+  return options;
+}
+
+TEST(Grid, FillsItsRectangleOneCopyAtATime) {
+  testing_support::TestHost host(gridScreen(false));
+  host.load("Grid");
+  const platform::Element area = host.find("area");
+  EXPECT_EQ(area.childCount(), 1) << "the first copy at once";
+  const auto* grid = area.view<platform::GridLayout>();
+  // (600 − 2 × 10 − 10) / 3 wide; (400 − 20 − 20) / 2 high.
+  EXPECT_FLOAT_EQ(grid->cellSize.x, 190);
+  EXPECT_FLOAT_EQ(grid->cellSize.y, 180);
+  host.advance(0.3);
+  EXPECT_EQ(area.childCount(), 4);
+  host.advance(0.3);
+  EXPECT_EQ(area.childCount(), 6);
+  host.advance(1);
+  EXPECT_EQ(area.childCount(), 6);
+  EXPECT_TRUE(area.child(5).activeSelf());
+}
+
+TEST(Grid, SquareCellsTakeTheirHeightFromTheWidth) {
+  testing_support::TestHost host(gridScreen(true));
+  host.load("Grid");
+  const auto* grid = host.find("area").view<platform::GridLayout>();
+  EXPECT_FLOAT_EQ(grid->cellSize.y, 190);
 }
 
 }  // namespace
