@@ -1,7 +1,7 @@
 #include "app/AllScreens.h"
 
 #include "memory/MemoryScreens.h"
-#include "menus/InicioScreen.h"
+#include "menus/MenuScreens.h"
 #include "shell/StartupScreen.h"
 
 namespace app {

@@ -37,13 +37,8 @@ RectTransform fromTop(Vec2 anchor, float x, float yFromTop, Vec2 size, Vec2 pivo
 
 Element pill(Element parent, std::string name, const RectTransform& place, platform::Engine& engine,
              const char* picture, std::string text, float fontSize, Color ink = design::kWhite) {
-  Element button = design::button(parent, std::move(name), place, engine.resources().picture(picture));
-  button.part<platform::Image>()->fit = platform::ImageFit::Stretch;
-  // One line that shrinks to fit; a label can still break where it says so.
-  Element label = design::label(button, "label", RectTransform::stretched(24, 12, 24, 16), std::move(text), fontSize, ink);
-  label.part<platform::Text>()->wrap = false;
-  label.part<platform::Text>()->minFontSize = fontSize * 0.4f;
-  return button;
+  return design::labelledButton(parent, std::move(name), place, engine.resources().picture(picture), std::move(text),
+                                fontSize, ink);
 }
 
 // The buttons along the top: back and new at the left, the sound at the right.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/CommonTexts.h"
 #include "shell/Language.h"
 
 // Every text of the memory screens, in the order es, fr, de, it, pt, en.
@@ -11,7 +12,7 @@ using shell::Localized;
 inline constexpr Localized kNewRecord{{"¡Nuevo Récord!", "Nouveau Meilleur Score!!", "Neuer HighScore!!",
                                        "Nuovo Miglior Punteggio!!", "Nova Melhor Pontuação!!", "New High Score!!"}};
 inline constexpr Localized kNew{{"NUEVO", "NOUVEAU", "NEU", "NUOVO", "NOVO", "NEW"}};
-inline constexpr Localized kBack{{"« Atrás", "« Retour", "« Zurück", "« Indietro", "« Voltar", "« Back"}};
+using shell::texts::kBack;
 inline constexpr Localized kWellDone{{"¡Bien Hecho!", "Bien Joué!!", "Gut Gemacht!!", "Molto Bene!!", "Bem Feito!!",
                                       "Well Done!!"}};
 

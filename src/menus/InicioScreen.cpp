@@ -1,9 +1,9 @@
-#include "menus/InicioScreen.h"
+#include "menus/MenuScreens.h"
 
 #include "menus/Botones.h"
+#include "menus/MenuLayout.h"
 #include "menus/OpenScreenButton.h"
 #include "platform/Design.h"
-#include "platform/FitToParent.h"
 #include "shell/Banners.h"
 #include "shell/ScreenNames.h"
 
@@ -16,14 +16,7 @@ using platform::RectTransform;
 using platform::Vec2;
 namespace design = platform::design;
 
-// The menu is laid out on a 1080 × 1580 sheet that scales to fit the room
-// above the banner.
-constexpr Vec2 kSheet{1080, 1580};
-
-// Centres on the sheet, measured from its top edge.
-RectTransform onSheet(float x, float yFromTop, Vec2 size) {
-  return RectTransform::at(design::kTop, {x, -yFromTop}, size, {0.5f, 0.5f});
-}
+using layout::onSheet;
 
 struct PuzzleShortcut {
   const char* element;
@@ -43,12 +36,7 @@ constexpr PuzzleShortcut kPuzzles[] = {
 
 void inicioScreen(Element root, platform::Engine& engine) {
   platform::Resources& art = engine.resources();
-  Element background = design::picture(root, "fondo", RectTransform::stretched(), art.picture("fondo_menu"));
-  background.part<platform::Image>()->fit = platform::ImageFit::Cover;
-
-  Element room = design::box(root, "room", RectTransform::stretched(0, platform::kBannerHeight, 0, 0));
-  Element sheet = design::box(room, "menu", RectTransform::at(design::kCenter, {0, 0}, kSheet));
-  sheet.addBehaviour<platform::FitToParent>(kSheet);
+  Element sheet = layout::menuSheet(root, engine);
 
   auto* menu = root.addBehaviour<Botones>();
   const auto button = [&](const char* name, RectTransform place, const char* picture = "") {
@@ -74,10 +62,6 @@ void inicioScreen(Element root, platform::Engine& engine) {
   }
 
   root.addBehaviour<shell::Banners>();
-}
-
-void registerScreens(platform::ScreenRegistry& registry) {
-  registry.add(std::string(shell::screens::inicio), inicioScreen);
 }
 
 }  // namespace menus

@@ -37,4 +37,15 @@ Element button(Element parent, std::string name, const RectTransform& place, Pic
   return design::picture(parent, std::move(name), place, std::move(picture)).addPart(Button{});
 }
 
+Element labelledButton(Element parent, std::string name, const RectTransform& place, Picture picture,
+                       std::string text, float fontSize, Color ink, std::array<float, 4> margins) {
+  Element clickable = button(parent, std::move(name), place, std::move(picture));
+  clickable.part<Image>()->fit = ImageFit::Stretch;
+  Element caption = label(clickable, "label", RectTransform::stretched(margins[0], margins[1], margins[2], margins[3]),
+                          std::move(text), fontSize, ink);
+  caption.part<Text>()->wrap = false;
+  caption.part<Text>()->minFontSize = fontSize * 0.4f;
+  return clickable;
+}
+
 }  // namespace platform::design

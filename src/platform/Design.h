@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "platform/Element.h"
@@ -23,5 +24,10 @@ Element label(Element parent, std::string name, const RectTransform& place, std:
               Color color, HorizontalAlign align = HorizontalAlign::Center, bool bold = true);
 // A picture that clicks.
 Element button(Element parent, std::string name, const RectTransform& place, Picture picture);
+// A button picture stretched to its rectangle with a one-line label on it
+// that shrinks to fit; the label breaks only where its text says so. The
+// label sits inside the given margins: left, bottom, right, top.
+Element labelledButton(Element parent, std::string name, const RectTransform& place, Picture picture,
+                       std::string text, float fontSize, Color ink, std::array<float, 4> margins = {24, 12, 24, 16});
 
 }  // namespace platform::design

@@ -2,100 +2,18 @@
 """Whole memory games played by a driver that reads the program's dumps:
 the faces of the cards are in them, so it taps pairs like a player with a
 perfect memory. The records must land in the store and the local leaderboard."""
-import json
 import os
-import sqlite3
-import subprocess
 import sys
-import tempfile
 import unittest
+
+sys.path.insert(0, os.path.dirname(__file__))
+from driver import Player as Driver, named, walk  # noqa: E402
 
 BINARY = os.path.abspath(sys.argv.pop(1) if len(sys.argv) > 1 else "build/zelquor")
 
 
-def walk(element):
-    yield element
-    for child in element["children"]:
-        yield from walk(child)
-
-
-def named(dump, name):
-    for root in [dump["root"], *(dump["persistent"]), *([dump["overlay"]] if dump["overlay"] else [])]:
-        for element in walk(root):
-            if element["name"] == name:
-                return element
-    return None
-
-
-class Player:
-    """The program in automation mode, driven one command at a time."""
-
-    def __init__(self, test, *options):
-        self.dir = tempfile.TemporaryDirectory()
-        test.addCleanup(self.dir.cleanup)
-        self.data = os.path.join(self.dir.name, "data")
-        self.process = subprocess.Popen(
-            [BINARY, "--headless", "--data-dir", self.data, "--seed", "5", *options, "--script", "-"],
-            stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True, cwd=self.dir.name)
-        test.addCleanup(self.close)
-        self.dumps = 0
-
-    def send(self, command):
-        self.process.stdin.write(command + "\n")
-        self.process.stdin.flush()
-        answer = self.process.stdout.readline().strip()
-        if answer != "done":
-            raise AssertionError(f"{command!r} was answered {answer!r}")
-
-    def dump(self):
-        self.dumps += 1
-        name = f"dump{self.dumps}.json"
-        self.send(f"dump {name}")
-        with open(os.path.join(self.dir.name, name)) as f:
-            return json.load(f)
-
-    def tap_centre(self, element):
-        x, y, w, h = element["rect"]
-        self.send(f"tap {x + w / 2} {y + h / 2}")
-
-    def cards(self):
-        """The cards on the board, by face picture."""
-        board = named(self.dump(), "board")
-        faces = {}
-        for cell in board["children"]:
-            if cell["tag"] != "cell" or not cell["visible"] or not cell["children"]:
-                continue
-            face = cell["children"][0]["children"][1]["picture"]
-            faces.setdefault(face, []).append(cell)
-        return faces
-
-    def clear_board(self):
-        """Taps every pair, one pair at a time, until the board is empty."""
-        faces = self.cards()
-        for face, pair in faces.items():
-            if len(pair) != 2:
-                raise AssertionError(f"{face} lies on {len(pair)} cards")
-            for card in pair:
-                self.tap_centre(card)
-            self.send("wait 1.3")
-        self.send("wait 1")
-        return sum(len(pair) for pair in faces.values())
-
-    def stored(self, key):
-        with sqlite3.connect(os.path.join(self.data, "store.db")) as db:
-            row = db.execute("SELECT value FROM prefs WHERE key = ?", (key,)).fetchone()
-        return row[0] if row else None
-
-    def leaderboard(self, board):
-        with sqlite3.connect(os.path.join(self.data, "scores.db")) as db:
-            return [row[0] for row in db.execute("SELECT value FROM scores WHERE leaderboard = ? ORDER BY id",
-                                                 (board,))]
-
-    def close(self):
-        if self.process.poll() is None:
-            self.process.stdin.close()
-            self.process.wait(timeout=60)
-        self.process.stdout.close()
+def Player(test, *options):
+    return Driver(test, BINARY, *options)
 
 
 class MemoryGames(unittest.TestCase):

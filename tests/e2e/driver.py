@@ -1,0 +1,112 @@
+"""A player for the program's automation mode: it sends one command at a
+time, reads the dumps, and can clear a memory board pair by pair, since the
+faces of the cards are in the dumps."""
+import json
+import os
+import sqlite3
+import subprocess
+import tempfile
+
+
+def walk(element):
+    yield element
+    for child in element["children"]:
+        yield from walk(child)
+
+
+def named(dump, name):
+    for root in [dump["root"], *(dump["persistent"]), *([dump["overlay"]] if dump["overlay"] else [])]:
+        for element in walk(root):
+            if element["name"] == name:
+                return element
+    return None
+
+
+class Player:
+    """The program in automation mode, driven one command at a time."""
+
+    def __init__(self, test, binary, *options):
+        self.dir = tempfile.TemporaryDirectory()
+        test.addCleanup(self.dir.cleanup)
+        self.data = os.path.join(self.dir.name, "data")
+        self.process = subprocess.Popen(
+            [binary, "--headless", "--data-dir", self.data, "--seed", "5", *options, "--script", "-"],
+            stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True, cwd=self.dir.name)
+        test.addCleanup(self.close)
+        self.dumps = 0
+
+    def send(self, command):
+        self.process.stdin.write(command + "\n")
+        self.process.stdin.flush()
+        answer = self.process.stdout.readline().strip()
+        if answer != "done":
+            raise AssertionError(f"{command!r} was answered {answer!r}")
+
+    def dump(self):
+        self.dumps += 1
+        name = f"dump{self.dumps}.json"
+        self.send(f"dump {name}")
+        with open(os.path.join(self.dir.name, name)) as f:
+            return json.load(f)
+
+    def screen(self):
+        return self.dump()["screen"]
+
+    def label(self, name):
+        """The first text on the element of that name or under it."""
+        element = named(self.dump(), name)
+        return next(e["text"] for e in walk(element) if "text" in e)
+
+    def go(self, command, screen=None):
+        """A command, a moment for a screen to load, and the screen it leads to."""
+        self.send(command)
+        self.send("wait 0.2")
+        shown = self.screen()
+        if screen is not None and shown != screen:
+            raise AssertionError(f"{command!r} led to {shown!r}, not {screen!r}")
+        return shown
+
+    def tap_centre(self, element):
+        x, y, w, h = element["rect"]
+        self.send(f"tap {x + w / 2} {y + h / 2}")
+
+    def cards(self):
+        """The cards on the board, by face picture."""
+        board = named(self.dump(), "board")
+        faces = {}
+        for cell in board["children"]:
+            if cell["tag"] != "cell" or not cell["visible"] or not cell["children"]:
+                continue
+            face = cell["children"][0]["children"][1]["picture"]
+            faces.setdefault(face, []).append(cell)
+        return faces
+
+    def clear_board(self):
+        """Taps every pair, one pair at a time, until the board is empty."""
+        faces = self.cards()
+        for face, pair in faces.items():
+            if len(pair) != 2:
+                raise AssertionError(f"{face} lies on {len(pair)} cards")
+            for card in pair:
+                self.tap_centre(card)
+            self.send("wait 1.3")
+        self.send("wait 1")
+        return sum(len(pair) for pair in faces.values())
+
+    def stored(self, key):
+        with sqlite3.connect(os.path.join(self.data, "store.db")) as db:
+            row = db.execute("SELECT value FROM prefs WHERE key = ?", (key,)).fetchone()
+        return row[0] if row else None
+
+    def leaderboard(self, board):
+        with sqlite3.connect(os.path.join(self.data, "scores.db")) as db:
+            return [row[0] for row in db.execute("SELECT value FROM scores WHERE leaderboard = ? ORDER BY id",
+                                                 (board,))]
+
+    def close(self):
+        try:
+            self.process.stdin.close()
+        except BrokenPipeError:
+            pass  # the game has quit already
+        self.process.wait(timeout=60)
+        self.process.stdout.close()
