@@ -147,6 +147,30 @@ TEST(TextRaster, ShrinksUntilItFitsButNotBelowItsSmallest) {
   EXPECT_TRUE(anyInk);
 }
 
+// Rows with ink, as runs: a label of two lines has two bands.
+int inkBands(const platform::sdl::Pixels& pixels) {
+  int bands = 0;
+  bool inBand = false;
+  for (int y = 0; y < pixels.height; ++y) {
+    bool inked = false;
+    for (int x = 0; x < pixels.width && !inked; ++x) inked = pixels.argb[static_cast<std::size_t>(y) * pixels.width + x] >> 24;
+    if (inked && !inBand) ++bands;
+    inBand = inked;
+  }
+  return bands;
+}
+
+TEST(TextRaster, LineBreakInALabelMakesTwoLines) {
+  platform::Text part;
+  part.content = "Continue Game\nLevel: 5";
+  part.fontSize = 50;
+  part.wrap = false;
+  part.minFontSize = 20;
+  EXPECT_EQ(inkBands(platform::sdl::rasterizeText(part, 700, 200, 1)), 2);
+  part.content = "Continue Game Level: 5";
+  EXPECT_EQ(inkBands(platform::sdl::rasterizeText(part, 700, 200, 1)), 1);
+}
+
 TEST(TextRaster, MarkupIsShownAsTyped) {
   platform::Text part;
   part.content = "<b>&amp;</b>";
