@@ -17,15 +17,18 @@ namespace {
 struct Pill {
   std::string_view name;
   Swatch swatch;
+  Colour rim = {0, 0, 0, 0};  // a line round the face, for pills as pale as what they lie on
 };
 
-constexpr std::array<Pill, 6> kPills{{
+constexpr std::array<Pill, 8> kPills{{
     {"pill_blue", swatch::easy},
     {"pill_green", swatch::medium},
     {"pill_red", swatch::hard},
     {"pill_pink", swatch::veryHard},
     {"pill_yellow", swatch::extra},
     {"pill_teal", swatch::records},
+    {"pill_white", swatch::light, palette::rimGrey},
+    {"pill_grey", swatch::slate},
 }};
 
 constexpr int kPillWidth = 480;
@@ -44,10 +47,15 @@ constexpr std::array<RoundButton, 5> kRoundButtons{{
     {"iconosonido_", icons::speakerWithQuietWaves},
 }};
 
-void drawPill(cairo_t* cr, const Swatch& swatch) {
+void drawPill(cairo_t* cr, const Pill& pill) {
   // Room left and right for the shadow's blur, more below where it falls.
   const Box body{10, 6, kPillWidth - 20.0, kPillHeight - 30.0};
-  drawButton(cr, body, body.height / 2, swatch);
+  drawButton(cr, body, body.height / 2, pill.swatch);
+  if (pill.rim.alpha == 0) return;
+  roundedRectPath(cr, body.inset(1), body.height / 2 - 1);
+  setSource(cr, pill.rim);
+  cairo_set_line_width(cr, 2);
+  cairo_stroke(cr);
 }
 
 }  // namespace
@@ -56,7 +64,7 @@ std::vector<Picture> gameButtonPictures() {
   std::vector<Picture> pictures;
   for (const auto& pill : kPills) {
     pictures.push_back(
-        {std::string(pill.name), kPillWidth, kPillHeight, [&pill](cairo_t* cr) { drawPill(cr, pill.swatch); }});
+        {std::string(pill.name), kPillWidth, kPillHeight, [&pill](cairo_t* cr) { drawPill(cr, pill); }});
   }
   for (const auto& button : kRoundButtons) {
     pictures.push_back({std::string(button.name), kRoundButtonSize, kRoundButtonSize,

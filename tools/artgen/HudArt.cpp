@@ -7,8 +7,9 @@
 #include "Painter.h"
 #include "Picture.h"
 
-// The small pictures beside the clock, the score and the best result on the
-// game screens: free-standing icons with a shadow and a sheen.
+// Free-standing icons with a shadow and a sheen: the small ones beside the
+// clock, the score and the best result on the game screens, and the privacy
+// screen's shield.
 namespace artgen {
 
 namespace {
@@ -18,18 +19,20 @@ struct HudIcon {
   Icon icon;
   Colour ink;
   double sheen;  // how white the gloss is at its top; less on dark, which it would grey
+  int size;
 };
 
-constexpr std::array<HudIcon, 3> kHudIcons{{
-    {"icon_clock", icons::alarmClock, palette::neutralDark, 0.3},
-    {"icon_star", icons::roundedStar, palette::gold, 0.7},
-    {"icon_trophy", icons::trophy, palette::gold, 0.6},
+constexpr std::array<HudIcon, 4> kHudIcons{{
+    {"icon_clock", icons::alarmClock, palette::neutralDark, 0.3, 96},
+    {"icon_star", icons::roundedStar, palette::gold, 0.7, 96},
+    {"icon_trophy", icons::trophy, palette::gold, 0.6, 96},
+    {"icon_privacy", icons::shieldWithTick, palette::easyBlue, 0.6, 200},
 }};
 
-constexpr int kHudIconSize = 96;
-
 void drawHudIcon(cairo_t* cr, const HudIcon& hud) {
-  const Box box{8, 5, kHudIconSize - 16.0, kHudIconSize - 16.0};
+  // Margins and shadow are drawn to the 96 px icons, and scale with the size.
+  const double scale = hud.size / 96.0;
+  const Box box{8 * scale, 5 * scale, hud.size - 16 * scale, hud.size - 16 * scale};
   cairo_push_group(cr);
   drawIcon(cr, box, hud.icon, hud.ink);
   const Pattern icon(cairo_pop_group(cr));
@@ -37,7 +40,7 @@ void drawHudIcon(cairo_t* cr, const HudIcon& hud) {
   softShadow(cr, [&](cairo_t* shadowCr) {
     cairo_set_source(shadowCr, icon.get());
     cairo_paint(shadowCr);
-  }, {0, 3, 2, palette::neutralDark.withAlpha(0.4)});
+  }, {0, 3 * scale, static_cast<int>(2 * scale), palette::neutralDark.withAlpha(0.4)});
   cairo_set_source(cr, icon.get());
   cairo_paint(cr);
   // A sheen over the upper part, like the buttons' gloss; the icon's
@@ -61,7 +64,7 @@ std::vector<Picture> hudPictures() {
   std::vector<Picture> pictures;
   for (const auto& hud : kHudIcons) {
     pictures.push_back(
-        {std::string(hud.name), kHudIconSize, kHudIconSize, [&hud](cairo_t* cr) { drawHudIcon(cr, hud); }});
+        {std::string(hud.name), hud.size, hud.size, [&hud](cairo_t* cr) { drawHudIcon(cr, hud); }});
   }
   return pictures;
 }

@@ -129,6 +129,41 @@ void soundWaves(cairo_t* cr, const Colour& ink) {
   strokeWith(cr, ink, 7.5);
 }
 
+struct ArcEnd {
+  double centreX, centreY, radius, angle;
+};
+
+struct ArrowHead {
+  double ahead, behind, halfWidth;  // from the arc's end
+  double rounding;
+};
+
+// A rounded head on the end of a clockwise arc, pointing on the way it runs.
+void arcArrowHead(cairo_t* cr, const ArcEnd& end, const ArrowHead& head, const Colour& ink) {
+  const double tipX = end.centreX + end.radius * std::cos(end.angle);
+  const double tipY = end.centreY + end.radius * std::sin(end.angle);
+  const double alongX = -std::sin(end.angle), alongY = std::cos(end.angle);
+  const double backX = tipX - head.behind * alongX, backY = tipY - head.behind * alongY;
+  cairo_move_to(cr, tipX + head.ahead * alongX, tipY + head.ahead * alongY);
+  cairo_line_to(cr, backX - head.halfWidth * alongY, backY + head.halfWidth * alongX);
+  cairo_line_to(cr, backX + head.halfWidth * alongY, backY - head.halfWidth * alongX);
+  cairo_close_path(cr);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  cairo_set_line_width(cr, head.rounding);
+  setSource(cr, ink);
+  cairo_stroke_preserve(cr);
+  cairo_fill(cr);
+}
+
+void shieldShape(cairo_t* cr) {
+  cairo_move_to(cr, 50, 6);
+  cairo_curve_to(cr, 62, 14, 74, 17, 86, 17);
+  cairo_curve_to(cr, 87, 52, 76, 78, 50, 94);
+  cairo_curve_to(cr, 24, 78, 13, 52, 14, 17);
+  cairo_curve_to(cr, 26, 17, 38, 14, 50, 6);
+  cairo_close_path(cr);
+}
+
 void cellText(cairo_t* cr, std::string_view text, double centreX, double centreY, double size, const Colour& ink) {
   TextStyle style;
   style.largestSize = size;
@@ -473,18 +508,7 @@ void restartArrow(cairo_t* cr, const Colour& ink) {
   cairo_new_sub_path(cr);
   cairo_arc(cr, centreX, centreY, radius, start, end);
   strokeWith(cr, ink, 11);
-  const double tipX = centreX + radius * std::cos(end), tipY = centreY + radius * std::sin(end);
-  const double alongX = -std::sin(end), alongY = std::cos(end);  // the way the arc runs on
-  constexpr double ahead = 14, behind = 5, half = 14;
-  cairo_move_to(cr, tipX + ahead * alongX, tipY + ahead * alongY);
-  cairo_line_to(cr, tipX - behind * alongX - half * alongY, tipY - behind * alongY + half * alongX);
-  cairo_line_to(cr, tipX - behind * alongX + half * alongY, tipY - behind * alongY - half * alongX);
-  cairo_close_path(cr);
-  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-  cairo_set_line_width(cr, 5);
-  setSource(cr, ink);
-  cairo_stroke_preserve(cr);
-  cairo_fill(cr);
+  arcArrowHead(cr, {centreX, centreY, radius, end}, {14, 5, 14, 5}, ink);
 }
 
 void speakerWithWaves(cairo_t* cr, const Colour& ink) {
@@ -538,6 +562,43 @@ void roundedStar(cairo_t* cr, const Colour& ink) {
   cairo_stroke_preserve(cr);
   setVerticalGradient(cr, 10, 94, ink.lighter(0.3), ink);
   cairo_fill(cr);
+}
+
+void cardsTurning(cairo_t* cr, const Colour& ink) {
+  const Box card{-16, -23, 32, 46};
+  rotatedAround(cr, 34, 62, -16, [&] {
+    roundedRectPath(cr, card, 7);
+    fillWith(cr, ink);
+  });
+  rotatedAround(cr, 62, 60, 12, [&] {
+    roundedRectPath(cr, card.inset(-5), 11);
+    cutOut(cr);
+    roundedRectPath(cr, card, 7);
+    fillWith(cr, ink);
+    starPath(cr, 0, 0, 9, 4);
+    cutOut(cr);
+  });
+  // The arc of a card turning over, its head on the way down.
+  constexpr double centreX = 50, centreY = 40, radius = 30;
+  constexpr double start = 1.12 * kPi, end = 1.78 * kPi;
+  cairo_new_sub_path(cr);
+  cairo_arc(cr, centreX, centreY, radius, start, end);
+  strokeWith(cr, ink, 6);
+  arcArrowHead(cr, {centreX, centreY, radius, end}, {9, 4, 9, 3}, ink);
+}
+
+void shieldWithTick(cairo_t* cr, const Colour& ink) {
+  shieldShape(cr);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  cairo_set_line_width(cr, 6);
+  setSource(cr, ink.darker(0.2));
+  cairo_stroke_preserve(cr);
+  setVerticalGradient(cr, 6, 94, ink.lighter(0.3), ink);
+  cairo_fill(cr);
+  cairo_move_to(cr, 33, 50);
+  cairo_line_to(cr, 45, 63);
+  cairo_line_to(cr, 68, 37);
+  strokeWith(cr, palette::white, 11);
 }
 
 }  // namespace icons

@@ -52,6 +52,10 @@ void speakerMuted(cairo_t* cr, const Colour& ink);
 void alarmClock(cairo_t* cr, const Colour& ink);
 void roundedStar(cairo_t* cr, const Colour& ink);
 
+// The settings and privacy screens.
+void cardsTurning(cairo_t* cr, const Colour& ink);
+void shieldWithTick(cairo_t* cr, const Colour& ink);
+
 }  // namespace icons
 
 }  // namespace artgen

@@ -5,6 +5,8 @@
 
 #include "Cards.h"
 #include "Icons.h"
+#include "LabelledButton.h"
+#include "Languages.h"
 #include "Painter.h"
 #include "Picture.h"
 #include "RoundButton.h"
@@ -16,11 +18,6 @@ namespace artgen {
 
 namespace {
 
-constexpr std::array<std::string_view, 6> kLanguages{"en", "es", "fr", "de", "it", "pt"};
-
-// One text per language, in the order of kLanguages.
-using Localized = std::array<std::string_view, kLanguages.size()>;
-
 struct MenuButton {
   std::string_view name;
   int width, height;
@@ -31,18 +28,13 @@ struct MenuButton {
 };
 
 const std::array<MenuButton, 6> kMenuButtons{{
-    {"botoneasy", 450, 190, swatch::easy, nullptr, {},
-     {"EASY", "FÁCIL", "FACILE", "LEICHT", "FACILE", "FÁCIL"}},
-    {"botonmedium", 450, 190, swatch::medium, nullptr, {},
-     {"MEDIUM", "MEDIO", "MOYEN", "MITTEL", "MEDIO", "MÉDIO"}},
-    {"botonhard", 450, 190, swatch::hard, nullptr, {},
-     {"HARD", "DIFÍCIL", "DIFFICILE", "SCHWER", "DIFFICILE", "DIFÍCIL"}},
-    {"botonveryhard", 450, 190, swatch::veryHard, nullptr, {},
-     {"VERY HARD", "MUY DIFÍCIL", "TRÈS DIFFICILE", "SEHR SCHWER", "MOLTO DIFFICILE", "MUITO DIFÍCIL"}},
+    {"botoneasy", 450, 190, swatch::easy, nullptr, {}, words::easy},
+    {"botonmedium", 450, 190, swatch::medium, nullptr, {}, words::medium},
+    {"botonhard", 450, 190, swatch::hard, nullptr, {}, words::hard},
+    {"botonveryhard", 450, 190, swatch::veryHard, nullptr, {}, words::veryHard},
     {"botonextra", 930, 190, swatch::extra, icons::risingStars, palette::darkBrown,
      {"EXTRA LEVELS", "NIVELES EXTRA", "NIVEAUX EXTRA", "EXTRA-STUFEN", "LIVELLI EXTRA", "NÍVEIS EXTRA"}},
-    {"botonscores", 930, 160, swatch::records, icons::trophy, palette::extraYellow,
-     {"RECORDS", "RÉCORDS", "RECORDS", "REKORDE", "RECORD", "RECORDES"}},
+    {"botonscores", 930, 160, swatch::records, icons::trophy, palette::extraYellow, words::records},
 }};
 
 constexpr Localized kSubtitles{"Memory Puzzle", "Juego de Memoria", "Jeu de Mémoire",
@@ -80,19 +72,8 @@ constexpr std::array<Colour, 5> kSoftColours{palette::softEasy, palette::softMed
 Box buttonBody(int width, int height) { return {10, 6, width - 20.0, height - 24.0}; }
 
 void drawMenuButton(cairo_t* cr, const MenuButton& button, std::string_view label) {
-  const Box body = buttonBody(button.width, button.height);
-  drawButton(cr, body, 40, button.swatch);
-  const Box face = buttonFace(body);
-  const double padding = 44;
-  Box labelArea = face.inset(padding, face.height * 0.16);
-  if (button.icon) {
-    const double iconSize = face.height * 0.8;
-    const Box iconBox = Box::centredAt(face.x + padding + iconSize / 2, face.centreY(), iconSize, iconSize);
-    drawIcon(cr, iconBox, button.icon, button.iconInk);
-    labelArea.x = iconBox.right() + 24;
-    labelArea.width = face.right() - padding - labelArea.x;
-  }
-  drawFittedText(cr, label, labelArea, buttonLabelStyle(button.swatch, face.height * 0.54));
+  drawLabelledButton(cr, buttonBody(button.width, button.height), 40, button.swatch,
+                     {label, button.icon, button.iconInk}, 44);
 }
 
 void drawShortcutButton(cairo_t* cr, const ShortcutButton& button) {
@@ -114,17 +95,10 @@ void drawMenuBackground(cairo_t* cr, int width, int height) {
 std::vector<Picture> menuPictures() {
   std::vector<Picture> pictures;
   for (const auto& button : kMenuButtons) {
-    for (std::size_t i = 0; i < kLanguages.size(); ++i) {
-      const std::string_view label = button.labels[i];
-      pictures.push_back({std::string(button.name) + "_" + std::string(kLanguages[i]), button.width, button.height,
-                          [&button, label](cairo_t* cr) { drawMenuButton(cr, button, label); }});
-    }
+    addLocalizedPictures(pictures, button.name, button.width, button.height, button.labels,
+                         [&button](cairo_t* cr, std::string_view label) { drawMenuButton(cr, button, label); });
   }
-  for (std::size_t i = 0; i < kLanguages.size(); ++i) {
-    const std::string_view subtitle = kSubtitles[i];
-    pictures.push_back({"titulo_" + std::string(kLanguages[i]), 900, 320,
-                        [subtitle](cairo_t* cr) { drawTitle(cr, subtitle); }});
-  }
+  addLocalizedPictures(pictures, "titulo", 900, 320, kSubtitles, drawTitle);
   for (const auto& button : kRoundButtons) {
     pictures.push_back({std::string(button.name), kRoundButtonSize, kRoundButtonSize,
                         [&button](cairo_t* cr) { drawRoundButton(cr, button.icon, button.ink); }});

@@ -33,6 +33,9 @@ inline constexpr Colour neutralDark = Colour::rgb(40, 48, 66);
 inline constexpr Colour darkBrown = Colour::rgb(92, 64, 0);
 inline constexpr Colour gold = Colour::rgb(250, 190, 30);
 inline constexpr Colour quietGrey = Colour::rgb(150, 158, 172);
+inline constexpr Colour slateGrey = Colour::rgb(120, 128, 146);
+inline constexpr Colour paleGrey = Colour::rgb(238, 241, 246);
+inline constexpr Colour rimGrey = Colour::rgb(196, 204, 218);
 inline constexpr Colour white = Colour::rgb(255, 255, 255);
 
 inline constexpr Colour softEasy = Colour::rgb(136, 212, 237);
@@ -51,7 +54,8 @@ inline constexpr Colour reviewGrey = Colour::rgb(128, 132, 140);
 
 // A colour with what goes with it: the ink for labels and icons on it, the
 // darker edge under buttons, and the thin line around its labels. The ink is
-// white everywhere but on the yellow, where white would not read.
+// white everywhere but on the yellow and the pale grey, where white would not
+// read.
 struct Swatch {
   Colour base;
   Colour ink;
@@ -73,6 +77,9 @@ inline constexpr Swatch extra{palette::extraYellow, palette::darkBrown,
                               palette::extraYellow.mixedWith(palette::darkBrown, 0.4), palette::extraYellow.lighter(0.7)};
 inline constexpr Swatch records{palette::recordsTeal, palette::white, palette::recordsTeal.darker(0.3),
                                 palette::recordsTeal.darker(0.45)};
+inline constexpr Swatch slate{palette::slateGrey, palette::white, palette::slateGrey.darker(0.3),
+                              palette::slateGrey.darker(0.45)};
+inline constexpr Swatch light{palette::paleGrey, palette::neutralDark, palette::rimGrey, palette::white};
 inline constexpr Swatch dark{palette::neutralDark, palette::white, palette::neutralDark.darker(0.45),
                              palette::neutralDark.darker(0.5)};
 

@@ -26,6 +26,10 @@ std::vector<Picture> cardBackPictures();
 std::vector<Picture> decorativeLinePictures();
 std::vector<Picture> gameButtonPictures();
 std::vector<Picture> hudPictures();
+std::vector<Picture> screenTitlePictures();
+std::vector<Picture> recordCaptionPictures();
+std::vector<Picture> wideButtonPictures();
+std::vector<Picture> emblemPictures();
 
 std::vector<Picture> allPictures();
 

@@ -76,7 +76,8 @@ TEST(Pictures, EveryPictureTheGameLoadsIsDrawnOnce) {
                                     "ach_speedrunner", "ach_ladderclimber", "ach_highscorer", "ach_dedicated"};
   for (const char* code : {"en", "es", "fr", "de", "it", "pt"}) {
     for (const char* prefix : {"botoneasy_", "botonmedium_", "botonhard_", "botonveryhard_", "botonextra_",
-                               "botonscores_", "titulo_"}) {
+                               "botonscores_", "titulo_", "tituloscores_", "titulosettings_", "scoreseasy_",
+                               "scoresmedium_", "scoreshard_", "scoresveryhard_", "scoresextra_"}) {
       expected.push_back(std::string(prefix) + code);
     }
   }
@@ -87,11 +88,12 @@ TEST(Pictures, EveryPictureTheGameLoadsIsDrawnOnce) {
   for (int face = 0; face < 45; ++face) expected.push_back((face < 10 ? "face_0" : "face_") + std::to_string(face));
   for (const char* look : {"1", "2", "3", "4", "extra"}) expected.push_back(std::string("fondo_nivel") + look);
   for (const char* level : {"1", "2", "3", "4"}) expected.push_back(std::string("linea_nivel") + level);
-  for (const char* colour : {"blue", "green", "red", "pink", "yellow", "teal"}) {
+  for (const char* colour : {"blue", "green", "red", "pink", "yellow", "teal", "white", "grey"}) {
     expected.push_back(std::string("pill_") + colour);
   }
   for (const char* name : {"iconosonido_on", "iconosonido_off", "iconosonido_", "boton_back", "boton_new",
-                           "icon_clock", "icon_star", "icon_trophy"}) {
+                           "icon_clock", "icon_star", "icon_trophy", "icon_privacy", "botonsonido_on",
+                           "botonsonido_off", "boton_animaciones", "boton_privacidad", "emblema_extra"}) {
     expected.push_back(name);
   }
   for (const auto& name : expected) EXPECT_EQ(drawn.count(name), 1u) << name;
