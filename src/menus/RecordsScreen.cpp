@@ -4,6 +4,7 @@
 #include "menus/MenuScreens.h"
 #include "menus/Records.h"
 #include "platform/Design.h"
+#include "platform/Parts.h"
 #include "shell/Banners.h"
 
 namespace menus {
@@ -49,8 +50,10 @@ void recordsScreen(Element root, platform::Engine& engine) {
   for (const Row& row : kRows) {
     const float middle = top + row.height / 2;
     screen->*row.captionField = design::picture(sheet, row.caption, onSheet(-260, middle, {340, 120}), {});
-    screen->*row.valueField =
-        design::label(sheet, row.value, onSheet(190, middle, {500, row.height}), "-", 62, layout::kInk);
+    Element value = design::label(sheet, row.value, onSheet(190, middle, {520, row.height}), "-", 62, layout::kInk);
+    // A long word like "Punktestand" shrinks instead of breaking the ladder's record onto a third line.
+    value.part<platform::Text>()->wrap = false;
+    screen->*row.valueField = value;
     top += row.height + 24;
   }
   root.addBehaviour<shell::Banners>();
