@@ -97,18 +97,6 @@ TEST(SelectLevelScreen, NewGameResetsTheLadderAndContinueKeepsIt) {
   EXPECT_EQ(host.prefs().getInt("Memory Puzzle Score"), 0);
 }
 
-TEST(SelectLevelScreen, BackButtonAndBackKeyReturnToTheMainMenu) {
-  MenuScreen menu;
-  TestHost& host = menu.open("SelectLevel");
-  host.tap("botonBack");
-  host.frame();
-  EXPECT_EQ(host.screen(), "Inicio");
-  host.load("SelectLevel");
-  host.pressBack();
-  host.frame();
-  EXPECT_EQ(host.screen(), "Inicio");
-}
-
 // Records ----------------------------------------------------------------------------------
 
 TEST(RecordsScreen, FreshInstallShowsADashForEveryRecord) {
@@ -171,18 +159,6 @@ TEST(RecordsScreen, WithoutABackButtonTheLadderRecordRunsTogether) {
         });
       });
   EXPECT_EQ(menu.open("Bare records").text("TimeExtra"), "71250");
-}
-
-TEST(RecordsScreen, BackButtonAndBackKeyReturnToTheMainMenu) {
-  MenuScreen menu;
-  TestHost& host = menu.open("Records");
-  host.tap("botonBack");
-  host.frame();
-  EXPECT_EQ(host.screen(), "Inicio");
-  host.load("Records");
-  host.pressBack();
-  host.frame();
-  EXPECT_EQ(host.screen(), "Inicio");
 }
 
 // Settings -------------------------------------------------------------------------------
@@ -257,21 +233,32 @@ TEST(SettingsScreen, JapaneseCodeShowsTheJapanesePrivacyLabelAndEnglishElsewhere
   EXPECT_EQ(label(host, "botonSound"), "Sounds: Yes");
 }
 
-TEST(SettingsScreen, PrivacyButtonOpensPrivacyAndBackReturnsHome) {
+TEST(SettingsScreen, PrivacyButtonOpensPrivacy) {
   MenuScreen menu;
   TestHost& host = menu.open("Settings");
   host.tap("botonPrivacy");
   host.frame();
   EXPECT_EQ(host.screen(), "Privacy");
-  host.load("Settings");
-  host.pressBack();
-  host.frame();
-  EXPECT_EQ(host.screen(), "Inicio");
-  host.load("Settings");
+}
+
+// Leaving ------------------------------------------------------------------------------------
+
+class MenuScreenExit : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(MenuScreenExit, BackButtonAndBackKeyReturnToTheMainMenu) {
+  MenuScreen menu;
+  TestHost& host = menu.open(GetParam());
   host.tap("botonBack");
   host.frame();
   EXPECT_EQ(host.screen(), "Inicio");
+  host.load(GetParam());
+  host.pressBack();
+  host.frame();
+  EXPECT_EQ(host.screen(), "Inicio");
 }
+
+INSTANTIATE_TEST_SUITE_P(Screens, MenuScreenExit, ::testing::Values("SelectLevel", "Records", "Settings"),
+                         [](const auto& info) { return std::string(info.param); });
 
 // Privacy ---------------------------------------------------------------------------------
 
