@@ -1,13 +1,12 @@
 #include "app/Game.h"
 
-#include <SDL.h>
-
 #include <cstdlib>
 #include <random>
 
-#include "app/AllScreens.h"
+#include "app/AllGames.h"
 #include "platform/local/DataFolder.h"
 #include "platform/sdl/MixerAudio.h"
+#include "platform/sdl/WebPage.h"
 
 namespace app {
 
@@ -18,8 +17,7 @@ using platform::local::SqliteDatabase;
 
 std::unique_ptr<platform::Audio> makeAudio(Game::Mode mode, platform::FileResources& resources, platform::Log& log) {
   if (mode == Game::Mode::Headless) return std::make_unique<platform::SilentAudio>();
-  return std::make_unique<platform::sdl::MixerAudio>(
-      [&resources](std::string_view name) { return resources.soundPath(name); }, log);
+  return platform::sdl::makeMixerAudio([&resources](std::string_view name) { return resources.soundPath(name); }, log);
 }
 
 }  // namespace
@@ -31,6 +29,9 @@ std::filesystem::path programFolder() {
 }
 
 Game::Game(const Options& options, Mode mode, std::ostream& logStream)
+    : Game(options, mode, logStream, allGames()) {}
+
+Game::Game(const Options& options, Mode mode, std::ostream& logStream, platform::GameCatalogue catalogue)
     : log_(&logStream),
       dataFolder_(platform::local::dataFolder(options.dataDir, std::getenv("XDG_DATA_HOME"), std::getenv("HOME"))),
       prefs_(platform::local::SqlitePrefs::open(dataFolder_ / "store.db", log_)),
@@ -44,14 +45,17 @@ Game::Game(const Options& options, Mode mode, std::ostream& logStream)
                   log_.info("Opening page: " + std::string(url));
                   return;
                 }
-                if (SDL_OpenURL(std::string(url).c_str()) != 0) log_.error("Cannot open " + std::string(url));
+                platform::sdl::openWebPage(url, log_);
               }),
-      ads_(results_, options.ads),
-      games_(results_, LocalLeaderboards(SqliteDatabase::open(dataFolder_ / "scores.db", LocalLeaderboards::kSchema, log_)),
-             *prefs_) {
+      ads_(results_, options.ads, std::move(catalogue.houseAdverts)),
+      games_(results_,
+             LocalLeaderboards(SqliteDatabase::open(dataFolder_ / "scores.db", LocalLeaderboards::kSchema, log_),
+                               std::move(catalogue.leaderboards)),
+             std::move(catalogue.achievements), *prefs_) {
   const std::uint32_t seed = options.seed ? *options.seed : std::random_device{}();
   engine_ = std::make_unique<platform::Engine>(
-      platform::EngineServices{*prefs_, ads_, games_, resources_, device_, *audio_, log_, results_}, allScreens(),
+      platform::EngineServices{*prefs_, ads_, games_, resources_, device_, *audio_, log_, results_},
+      std::move(catalogue.screens),
       seed);
   ads_.attach(*engine_);
   games_.attach(*engine_);

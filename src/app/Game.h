@@ -6,6 +6,7 @@
 
 #include "app/CommandLine.h"
 #include "platform/Engine.h"
+#include "platform/GameCatalogue.h"
 #include "platform/FileResources.h"
 #include "platform/local/LocalAdService.h"
 #include "platform/local/LocalDevice.h"
@@ -28,6 +29,8 @@ class Game {
   platform::FileResources& resources() { return resources_; }
 
  private:
+  Game(const Options& options, Mode mode, std::ostream& logStream, platform::GameCatalogue catalogue);
+
   platform::Log log_;
   platform::CallbackQueue results_;
   std::filesystem::path dataFolder_;

@@ -7,8 +7,6 @@ namespace memory {
 
 namespace {
 
-using platform::Color;
-
 // The shape tests widen the single-precision ratio and compare it with
 // these double constants, strictly.
 constexpr double kWide = 0.6;
@@ -45,14 +43,14 @@ constexpr std::array<Row, 15> kLadder{{
 struct Fixed {
   int nivel;
   Row row;
-  Color background;
+  Rgb background;
 };
 
 constexpr std::array<Fixed, 4> kFixed{{
-    {1, {Rule::Wider06, {4, 3}, {3, 4}, {}, 0}, Color::rgb255(136, 212, 237, 0)},
-    {2, {Rule::Wider06, {5, 4}, {4, 5}, {}, 0}, Color::rgb255(204, 217, 157, 0)},
-    {3, {Rule::ThreeBoards, {5, 6}, {6, 5}, {4, 7}, 0}, Color::rgb255(235, 170, 144, 0)},
-    {4, {Rule::Wider06, {7, 6}, {6, 7}, {}, 0}, Color::rgb255(223, 157, 188, 0)},
+    {1, {Rule::Wider06, {4, 3}, {3, 4}, {}, 0}, Rgb{136, 212, 237, 0}},
+    {2, {Rule::Wider06, {5, 4}, {4, 5}, {}, 0}, Rgb{204, 217, 157, 0}},
+    {3, {Rule::ThreeBoards, {5, 6}, {6, 5}, {4, 7}, 0}, Rgb{235, 170, 144, 0}},
+    {4, {Rule::Wider06, {7, 6}, {6, 7}, {}, 0}, Rgb{223, 157, 188, 0}},
 }};
 
 struct Look {
@@ -61,10 +59,10 @@ struct Look {
 };
 
 constexpr std::array<Look, 4> kFixedLooks{{
-    {1, {Color::rgb255(44, 105, 177), "fondo_nivel1"}},
-    {2, {Color::rgb255(102, 155, 60), "fondo_nivel2"}},
-    {3, {Color::rgb255(220, 72, 41), "fondo_nivel3"}},
-    {4, {Color::rgb255(238, 5, 114), "fondo_nivel4"}},
+    {1, {Rgb{44, 105, 177}, "fondo_nivel1"}},
+    {2, {Rgb{102, 155, 60}, "fondo_nivel2"}},
+    {3, {Rgb{220, 72, 41}, "fondo_nivel3"}},
+    {4, {Rgb{238, 5, 114}, "fondo_nivel4"}},
 }};
 
 Board choose(const Row& row, float aspectRatio) {
@@ -106,15 +104,15 @@ std::optional<Board> fixedBoard(int nivel, float aspectRatio) {
   return choose(row->row, aspectRatio);
 }
 
-std::optional<Color> fixedBackground(int nivel) {
+std::optional<Rgb> fixedBackground(int nivel) {
   const Fixed* row = fixedRow(nivel);
   if (row == nullptr) return std::nullopt;
   return row->background;
 }
 
-Color ladderBackground() { return Color::rgb255(189, 229, 212, 0); }
+Rgb ladderBackground() { return Rgb{189, 229, 212, 0}; }
 
-CardLook ladderCardLook() { return {Color::rgb255(236, 239, 5), "fondo_nivelextra"}; }
+CardLook ladderCardLook() { return {Rgb{236, 239, 5}, "fondo_nivelextra"}; }
 
 std::optional<CardLook> fixedCardLook(int nivel) {
   const auto it = std::find_if(kFixedLooks.begin(), kFixedLooks.end(), [&](const Look& l) { return l.nivel == nivel; });

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string_view>
 
-#include "platform/Math.h"
+#include "memory/Rgb.h"
 
 namespace memory {
 
@@ -24,12 +24,12 @@ float ladderTimeLimit(int levelIndex);
 std::optional<Board> fixedBoard(int nivel, float aspectRatio);
 
 // The screen's background colour: per fixed difficulty, and for the ladder.
-std::optional<platform::Color> fixedBackground(int nivel);
-platform::Color ladderBackground();
+std::optional<Rgb> fixedBackground(int nivel);
+Rgb ladderBackground();
 
 // The colour and back picture of every card.
 struct CardLook {
-  platform::Color color;
+  Rgb color;
   std::string_view back;
 };
 CardLook ladderCardLook();

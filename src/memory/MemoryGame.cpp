@@ -1,14 +1,13 @@
 #include "memory/MemoryGame.h"
 
-#include <array>
 #include <cmath>
-#include <limits>
 
 #include "memory/BoardGeometry.h"
 #include "memory/ClockText.h"
 #include "memory/LevelTable.h"
 #include "memory/MemoryTexts.h"
 #include "memory/MemoryTile.h"
+#include "memory/Results.h"
 #include "platform/Engine.h"
 #include "platform/SaturatingMath.h"
 #include "shell/Keys.h"
@@ -22,27 +21,7 @@ namespace keys = shell::keys;
 using platform::Element;
 using platform::saturatingAdd;
 
-struct Leaderboard {
-  int nivel;
-  std::string_view name;
-};
-constexpr std::array<Leaderboard, 4> kLeaderboards{
-    {{1, "Easy"}, {2, "Medium"}, {3, "Hard"}, {4, "VeryHard"}}};
-
-std::string_view leaderboardOf(int nivel) {
-  for (const Leaderboard& board : kLeaderboards) {
-    if (board.nivel == nivel) return board.name;
-  }
-  return {};
-}
-
-// Whole seconds of a float that may be far out of range, as the score gets them.
-std::int32_t wholeSeconds(float seconds) {
-  const double floored = std::floor(static_cast<double>(seconds));
-  if (!(floored > std::numeric_limits<std::int32_t>::min())) return std::numeric_limits<std::int32_t>::min();
-  if (floored >= std::numeric_limits<std::int32_t>::max()) return std::numeric_limits<std::int32_t>::max();
-  return static_cast<std::int32_t>(floored);
-}
+platform::Color toColor(Rgb c) { return platform::Color::rgb255(c.r, c.g, c.b, c.alpha); }
 
 std::string describe(platform::Color c) {
   const auto byte = [](float v) { return std::to_string(static_cast<int>(std::lround(v * 255))); };
@@ -86,7 +65,7 @@ void MemoryGame::setUpLadder(float ratio) {
   log().info("Nivel Record: " + std::to_string(nivelRecord));
   puntosRecord = prefs().has(keys::scorearcade) ? prefs().getInt(keys::scorearcade) : 0;
   log().info("Puntos Record: " + std::to_string(puntosRecord));
-  engine().device().setBackgroundColor(ladderBackground());
+  engine().device().setBackgroundColor(toColor(ladderBackground()));
   openLevelUI();
 }
 
@@ -97,7 +76,7 @@ void MemoryGame::setUpFixedDifficulty(float ratio) {
     if (const auto board = fixedBoard(nivel, ratio)) {
       x = board->x;
       y = board->y;
-      engine().device().setBackgroundColor(*fixedBackground(nivel));
+      engine().device().setBackgroundColor(toColor(*fixedBackground(nivel)));
     }
     linea.setPicture(picture("linea_nivel" + std::to_string(nivel)));
   }
@@ -186,7 +165,7 @@ platform::Sequence MemoryGame::loadGrid() {
       const Element card = (animated ? cell_animacion : cell).copyUnder(element());
       const Element tile = card.child(0);
       if (look) {
-        tile.setImageColor(look->color);
+        tile.setImageColor(toColor(look->color));
         tile.child(0).setPicture(picture(look->back));
       }
       log().info("Card colour: " + describe(tile.imageColor()));
@@ -244,7 +223,7 @@ platform::Sequence MemoryGame::checkTiles(Element tile1, Element tile2) {
     tile1.destroy();
     tile2.destroy();
     if (useLevels && !gameOver) {
-      puntos = saturatingAdd(puntos, 5);
+      puntos = scoreAfterPair(puntos);
       scoreLabel.setText(txtPuntos + std::to_string(puntos));
     }
   } else {
@@ -281,21 +260,15 @@ void MemoryGame::done() {
   timer = false;
   gameOver = true;
   if (useLevels) botonRewardedAd.setActive(false);
-  const int parity = saturatingAdd(prefs().getInt(keys::memoryPuzzleLevel), 1) % 2;
+  const int parity = shownLevelParity(prefs().getInt(keys::memoryPuzzleLevel));
   log().info("Remain: " + std::to_string(parity));
   platform::AdService& ads = engine().ads();
-  if (ads.interstitialReady()) {
-    if (!useLevels) {
-      ads.showInterstitial(guard([this] { InterstitialClosed(); }));
-      return;
-    }
-    if (parity == 0) {
-      ads.showInterstitial(guard([this] { InterstitialClosed(); }));
-      log().info("Show Interstitial");
-      return;
-    }
+  if (!ads.interstitialReady() || !interstitialMayFollow(useLevels, parity)) {
+    GameOver();
+    return;
   }
-  GameOver();
+  ads.showInterstitial(guard([this] { InterstitialClosed(); }));
+  if (useLevels) log().info("Show Interstitial");
 }
 
 void MemoryGame::GameOver() {
@@ -305,45 +278,45 @@ void MemoryGame::GameOver() {
     prefs().setInt(keys::numpartidas, saturatingAdd(numpartidas, 1));
     log().info("NumPartidas: " + std::to_string(prefs().getInt(keys::numpartidas)));
   }
-
   if (useLevels) {
-    puntos = saturatingAdd(puntos, wholeSeconds(timeExtra));
-    scoreLabel.setText(txtPuntos + std::to_string(puntos));
-    if (puntosRecord < 1 || puntos > puntosRecord) {
-      prefs().setInt(keys::scorearcade, puntos);
-      prefs().setInt(keys::levelarcade, nivelExtra);
-      log().info("Nuevo Record Puntos: " + std::to_string(puntos));
-      log().info("Nuevo Record Level: " + std::to_string(nivelExtra));
-      tituloRecord.setActive(true);
-    }
-    txtTime.setText(txtLevelCompleted);
-    engine().gameServices().submitScore("Extra", puntos);
-    if (!levelUpdated) {
-      prefs().setInt(keys::memoryPuzzleLevel, saturatingAdd(prefs().getInt(keys::memoryPuzzleLevel), 1));
-      prefs().setInt(keys::memoryPuzzleScore, puntos);
-      levelUpdated = true;
-    }
-    return;
+    ladderGameOver();
+  } else {
+    fixedGameOver();
   }
+}
 
-  std::string_view prefix;
-  if (tiempoRecord <= 0) {
-    prefix = "Tiempo Record: ";
-  } else if (time_ < tiempoRecord) {
-    prefix = "Nuevo Record: ";
+void MemoryGame::ladderGameOver() {
+  puntos = scoreAtLevelEnd(puntos, timeExtra);
+  scoreLabel.setText(txtPuntos + std::to_string(puntos));
+  if (isLadderRecord(puntosRecord, puntos)) {
+    prefs().setInt(keys::scorearcade, puntos);
+    prefs().setInt(keys::levelarcade, nivelExtra);
+    log().info("Nuevo Record Puntos: " + std::to_string(puntos));
+    log().info("Nuevo Record Level: " + std::to_string(nivelExtra));
+    tituloRecord.setActive(true);
   }
-  if (!prefix.empty()) {
+  txtTime.setText(txtLevelCompleted);
+  engine().gameServices().submitScore(kLadderLeaderboard, puntos);
+  // The stored level advances at most once per screen load.
+  if (levelUpdated) return;
+  prefs().setInt(keys::memoryPuzzleLevel, saturatingAdd(prefs().getInt(keys::memoryPuzzleLevel), 1));
+  prefs().setInt(keys::memoryPuzzleScore, puntos);
+  levelUpdated = true;
+}
+
+void MemoryGame::fixedGameOver() {
+  if (const TimeRecord record = timeRecord(tiempoRecord, time_); record != TimeRecord::none) {
+    const std::string prefix(recordLogPrefix(record));
     prefs().setFloat(keys::time(nivel), time_);
     prefs().setString(keys::txttime(nivel), timerLabel.text());
-    log().info(std::string(prefix) + platform::formatFloat(time_));
-    log().info(std::string(prefix) + timerLabel.text());
+    log().info(prefix + platform::formatFloat(time_));
+    log().info(prefix + timerLabel.text());
     tituloRecord.setActive(true);
   }
   txtTime.setText(elapsedText(time_));
-  time_ = time_ * 1000;
-  // Truncated toward zero, as a 64-bit count of milliseconds.
-  const auto milliseconds = static_cast<std::int64_t>(std::trunc(static_cast<double>(time_)));
-  if (const std::string_view board = leaderboardOf(nivel); !board.empty()) {
+  time_ = millisecondsOf(time_);
+  const std::int64_t milliseconds = submittedMilliseconds(time_);
+  if (const std::string_view board = fixedLeaderboard(nivel); !board.empty()) {
     engine().gameServices().submitScore(board, milliseconds);
   }
   log().info("TIME: " + platform::formatFloat(time_));

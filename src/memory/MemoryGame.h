@@ -87,6 +87,8 @@ class MemoryGame : public platform::BehaviourOf<MemoryGame> {
   void setTexts();
   void setUpSound();
   void sizeCells();
+  void ladderGameOver();
+  void fixedGameOver();
   void timeOut();
   void play(const platform::Sound& sound);
   void resetLadderAfterLoss();

@@ -257,9 +257,4 @@ void memoryGameLevelsScreen(Element root, platform::Engine& engine) {
   root.addBehaviour<shell::Banners>();
 }
 
-void registerScreens(platform::ScreenRegistry& registry) {
-  registry.add(std::string(shell::screens::memoryGame), memoryGameScreen);
-  registry.add(std::string(shell::screens::memoryGameLevels), memoryGameLevelsScreen);
-}
-
 }  // namespace memory

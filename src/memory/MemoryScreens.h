@@ -8,6 +8,4 @@ namespace memory {
 void memoryGameScreen(platform::Element root, platform::Engine& engine);
 void memoryGameLevelsScreen(platform::Element root, platform::Engine& engine);
 
-void registerScreens(platform::ScreenRegistry& registry);
-
 }  // namespace memory

@@ -71,6 +71,11 @@ class Animator {
   bool advance(Element owner, float dt);
   bool running() const { return !running_.empty(); }
 
+  template <class Fields>
+  void describe(Fields& f) const {
+    f("flags", flags_);
+  }
+
   // A copy keeps the flags and bindings but nothing in flight.
   Animator() = default;
   Animator(const Animator& other);

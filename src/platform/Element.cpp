@@ -141,7 +141,7 @@ Element Element::findChild(std::string_view name) const {
 Element Element::findText() const {
   const Node* n = node();
   if (n == nullptr) return {};
-  if (n->text) return *this;
+  if (n->slot<Text>()) return *this;
   for (std::uint32_t child : n->children) {
     if (Element found = tree_->handle(child).findText()) return found;
   }

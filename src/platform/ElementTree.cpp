@@ -12,7 +12,7 @@ namespace {
 constexpr float kDegreesToRadians = 3.14159265358979f / 180.0f;
 
 bool takesPointer(const Node& node) {
-  if (node.button || node.slider || node.blocksPointer) return true;
+  if (node.slot<Button>() || node.slot<Slider>() || node.blocksPointer) return true;
   return std::any_of(node.behaviours.begin(), node.behaviours.end(),
                      [](const auto& b) { return dynamic_cast<const DragHandler*>(b.get()) != nullptr; });
 }
@@ -198,15 +198,7 @@ std::uint32_t ElementTree::copySubtree(std::uint32_t source, std::uint32_t paren
   copy.blocksPointer = original.blocksPointer;
   copy.modal = original.modal;
   copy.transform = original.transform;
-  copy.text = original.text;
-  copy.image = original.image;
-  copy.button = original.button;
-  if (copy.button) copy.button->pressed = false;
-  copy.grid = original.grid;
-  copy.fade = original.fade;
-  copy.animator = original.animator;
-  copy.outline = original.outline;
-  copy.slider = original.slider;
+  copy.parts = copiedParts(original.parts);
   for (const auto& behaviour : original.behaviours) attachBehaviour(index, behaviour->clone());
   // A copy made under its own template must not copy itself again.
   const std::vector<std::uint32_t> children = original.children;
@@ -322,8 +314,8 @@ void ElementTree::layoutNode(std::uint32_t index) {
   Node& node = at(index);
   if (!node.activeSelf || node.destroying) return;
   bool moved = false;
-  if (node.grid) {
-    const GridLayout& grid = *node.grid;
+  if (const auto& ownGrid = node.slot<GridLayout>()) {
+    const GridLayout& grid = *ownGrid;
     const float width = frameOf(index).local.width;
     const float available = width - static_cast<float>(grid.padding.left + grid.padding.right);
     const float pitchX = grid.cellSize.x + grid.spacing.x;
@@ -350,8 +342,8 @@ void ElementTree::layoutNode(std::uint32_t index) {
                assign(c.transform.anchoredPosition, t.anchoredPosition);
     }
   }
-  if (node.slider) {
-    const Slider& slider = *node.slider;
+  if (const auto& ownSlider = node.slot<Slider>()) {
+    const Slider& slider = *ownSlider;
     const float at01 = std::clamp(slider.normalized(), 0.0f, 1.0f);
     const auto childAt = [&](int i) -> Node* {
       return i >= 0 && i < static_cast<int>(node.children.size()) ? &at(node.children[i]) : nullptr;
@@ -373,8 +365,8 @@ void ElementTree::advanceAnimations(float dt) {
     pending.pop_back();
     Node& node = at(index);
     if (!node.activeSelf || node.destroying) continue;
-    if (node.animator && node.animator->running()) {
-      node.animator->advance(handle(index), dt);
+    if (auto& animator = node.slot<Animator>(); animator && animator->running()) {
+      animator->advance(handle(index), dt);
       changed_ = true;
     }
     pending.insert(pending.end(), node.children.begin(), node.children.end());
@@ -383,7 +375,9 @@ void ElementTree::advanceAnimations(float dt) {
 
 bool ElementTree::animating() const {
   return std::any_of(slots_.begin(), slots_.end(), [](const Slot& slot) {
-    return slot.node && slot.node->animator && slot.node->animator->running();
+    if (!slot.node) return false;
+    const auto& animator = slot.node->slot<Animator>();
+    return animator && animator->running();
   });
 }
 
@@ -401,7 +395,8 @@ void ElementTree::visitNode(std::uint32_t index, const ElementFrame& parent, flo
   const Node& node = at(index);
   if (!node.activeSelf || node.destroying) return;
   const ElementFrame frame = childFrame(parent, node);
-  const float own = alpha * (node.fade ? std::clamp(node.fade->alpha, 0.0f, 1.0f) : 1.0f);
+  const auto& fade = node.slot<FadeGroup>();
+  const float own = alpha * (fade ? std::clamp(fade->alpha, 0.0f, 1.0f) : 1.0f);
   visit(handle(index), frame, own);
   for (std::uint32_t child : node.children) visitNode(child, frame, own, visit);
 }

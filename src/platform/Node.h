@@ -3,13 +3,10 @@
 #include <cstdint>
 #include <limits>
 #include <memory>
-#include <optional>
 #include <string>
-#include <type_traits>
 #include <vector>
 
-#include "platform/Animator.h"
-#include "platform/Parts.h"
+#include "platform/ElementParts.h"
 
 namespace platform {
 
@@ -32,34 +29,19 @@ struct Node {
   std::vector<std::uint32_t> children;
   RectTransform transform;
 
-  std::optional<Text> text;
-  std::optional<Image> image;
-  std::optional<Button> button;
-  std::optional<GridLayout> grid;
-  std::optional<FadeGroup> fade;
-  std::optional<Animator> animator;
-  std::optional<Outline> outline;
-  std::optional<Slider> slider;
+  ElementParts::Slots parts;
 
   std::vector<std::unique_ptr<Behaviour>> behaviours;
 
   template <class P>
   std::optional<P>& slot() {
-    if constexpr (std::is_same_v<P, Text>) return text;
-    else if constexpr (std::is_same_v<P, Image>) return image;
-    else if constexpr (std::is_same_v<P, Button>) return button;
-    else if constexpr (std::is_same_v<P, GridLayout>) return grid;
-    else if constexpr (std::is_same_v<P, FadeGroup>) return fade;
-    else if constexpr (std::is_same_v<P, Animator>) return animator;
-    else if constexpr (std::is_same_v<P, Outline>) return outline;
-    else {
-      static_assert(std::is_same_v<P, Slider>, "not an element part");
-      return slider;
-    }
+    static_assert(ElementParts::contains<P>, "not an element part: list it in ElementParts");
+    return std::get<std::optional<P>>(parts);
   }
   template <class P>
   const std::optional<P>& slot() const {
-    return const_cast<Node*>(this)->slot<P>();
+    static_assert(ElementParts::contains<P>, "not an element part: list it in ElementParts");
+    return std::get<std::optional<P>>(parts);
   }
 };
 

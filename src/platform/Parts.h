@@ -45,6 +45,13 @@ struct Text {
   bool wrap = true;
   // When above 0 a text too big for its box shrinks, down to this size.
   float minFontSize = 0;
+
+  // The fields a dump of the tree shows, in order.
+  template <class Fields>
+  void describe(Fields& f) const {
+    f("text", content);
+    f("textColor", color);
+  }
 };
 
 enum class FillMethod { None, Horizontal, Vertical };
@@ -61,6 +68,13 @@ struct Image {
   float fillAmount = 1;
   ImageFit fit = ImageFit::Stretch;
   float cornerRadius = 0;  // rounds a plain rectangle
+
+  template <class Fields>
+  void describe(Fields& f) const {
+    f("picture", picture);
+    f("imageColor", color);
+    f("fill", fillAmount);
+  }
 };
 
 using ClickAction = std::function<void(Element self)>;
@@ -74,6 +88,14 @@ struct Button {
   // Multiplied into the colour of the element's own image when drawn.
   Color pressedTint{0.82f, 0.82f, 0.82f, 1};
   Color disabledTint{0.78f, 0.78f, 0.78f, 0.5f};
+
+  // The pointer held the original down, not the copy.
+  void onCopied() { pressed = false; }
+
+  template <class Fields>
+  void describe(Fields& f) const {
+    f("interactable", interactable);
+  }
 };
 
 struct Padding {
@@ -93,12 +115,22 @@ struct GridLayout {
 // An alpha applied to an element and everything under it.
 struct FadeGroup {
   float alpha = 1;
+
+  template <class Fields>
+  void describe(Fields& f) const {
+    f("alpha", alpha);
+  }
 };
 
 struct Outline {
   bool shown = false;
   Color color{1, 0.85f, 0.2f, 1};
   float width = 8;
+
+  template <class Fields>
+  void describe(Fields& f) const {
+    f("outline", shown);
+  }
 };
 
 using SliderAction = std::function<void(Element self, float value)>;
@@ -116,6 +148,11 @@ struct Slider {
   std::vector<SliderAction> onValueChanged;
 
   float normalized() const { return max > min ? (value - min) / (max - min) : 0; }
+
+  template <class Fields>
+  void describe(Fields& f) const {
+    f("slider", value);
+  }
 };
 
 }  // namespace platform

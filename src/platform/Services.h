@@ -28,8 +28,8 @@ class AdService {
   virtual void showRewardedVideo(std::function<void(bool completed)> finished) = 0;
 };
 
-// Sign-in, leaderboards and achievements. Leaderboards are named Easy,
-// Medium, Hard, VeryHard and Extra.
+// Sign-in, leaderboards and achievements. The games name their leaderboards
+// in the game catalogue.
 class GameServices {
  public:
   virtual ~GameServices() = default;

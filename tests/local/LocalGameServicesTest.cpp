@@ -2,13 +2,15 @@
 
 #include "BlankScreen.h"
 #include "TempDir.h"
+#include "app/AllGames.h"
+#include "platform/local/SqlitePrefs.h"
 #include "platform/local/ProfileViews.h"
 
 namespace {
 
 using platform::local::Achievement;
 using platform::local::achievementsFor;
-using platform::local::ProfileRecords;
+using platform::PlayerRecords;
 using testing_support::HostOptions;
 using testing_support::TempDir;
 using testing_support::TestHost;
@@ -27,25 +29,28 @@ TEST(FormatMilliseconds, AsTheClockShowsIt) {
 }
 
 TEST(Achievements, FollowTheScoresAndRecords) {
-  const auto earned = [](const ProfileRecords& records) {
+  const std::vector<platform::AchievementInfo> rules = app::allGames().achievements;
+  platform::Log log;
+  const auto prefs = platform::local::SqlitePrefs::inMemory(log);
+  const auto earned = [&](const PlayerRecords& records) {
     std::vector<std::string> ids;
-    for (const Achievement& a : achievementsFor(records)) {
+    for (const Achievement& a : achievementsFor(rules, records, *prefs)) {
       if (a.earned) ids.emplace_back(a.id);
     }
     return ids;
   };
   EXPECT_TRUE(earned({}).empty());
-  ProfileRecords quickEasy;
-  quickEasy.bestEasy = 29999;
+  PlayerRecords quickEasy;
+  quickEasy.best["Easy"] = 29999;
   EXPECT_EQ(earned(quickEasy), (std::vector<std::string>{"ach_firstpairs", "ach_speedrunner"}));
-  quickEasy.bestEasy = 30000;
+  quickEasy.best["Easy"] = 30000;
   EXPECT_EQ(earned(quickEasy), (std::vector<std::string>{"ach_firstpairs"})) << "under 30 s, not at it";
-  ProfileRecords ladder;
-  ladder.ladderLevelsWon = 5;
-  ladder.ladderRecord = 500;
-  ladder.gamesWon = 25;
+  PlayerRecords ladder;
+  ladder.results["Extra"] = 5;
+  prefs->setInt("scorearcade", 500);
+  ladder.allResults = 25;
   EXPECT_EQ(earned(ladder), (std::vector<std::string>{"ach_ladderclimber", "ach_highscorer", "ach_dedicated"}));
-  EXPECT_EQ(achievementsFor({}).size(), 8u);
+  EXPECT_EQ(achievementsFor(rules, {}, *prefs).size(), 8u);
 }
 
 TEST(LocalProfile, SignsInWhenItsScoresAreKeptOnDisk) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "TempDir.h"
+#include "app/AllGames.h"
 #include "platform/Log.h"
 #include "platform/local/LocalLeaderboards.h"
 
@@ -10,6 +11,9 @@ using platform::Log;
 using platform::local::LeaderboardEntry;
 using platform::local::LocalLeaderboards;
 using platform::local::SqliteDatabase;
+
+// The program's own leaderboards, as its games declare them.
+LocalLeaderboards gameBoards(SqliteDatabase db) { return LocalLeaderboards(std::move(db), app::allGames().leaderboards); }
 
 std::vector<std::int64_t> values(const std::vector<LeaderboardEntry>& entries) {
   std::vector<std::int64_t> result;
@@ -29,7 +33,7 @@ class BestOrder : public ::testing::TestWithParam<BoardCase> {};
 // Times are best when lowest; the ladder's score when highest.
 TEST_P(BestOrder, PerLeaderboard) {
   Log log;
-  LocalLeaderboards boards(SqliteDatabase::inMemory(LocalLeaderboards::kSchema, log));
+  LocalLeaderboards boards = gameBoards(SqliteDatabase::inMemory(LocalLeaderboards::kSchema, log));
   const BoardCase& c = GetParam();
   for (std::int64_t value : {42500, 61000, 39875, 120000, 50000}) ASSERT_TRUE(boards.submit(c.leaderboard, value, 1));
   ASSERT_TRUE(boards.submit(c.otherBoard, 1, 1));
@@ -47,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(Leaderboards, BestOrder,
 
 TEST(LocalLeaderboards, EqualValuesListTheEarlierSubmissionFirst) {
   Log log;
-  LocalLeaderboards boards(SqliteDatabase::inMemory(LocalLeaderboards::kSchema, log));
+  LocalLeaderboards boards = gameBoards(SqliteDatabase::inMemory(LocalLeaderboards::kSchema, log));
   boards.submit("Extra", 27, 300);
   boards.submit("Extra", 27, 100);
   boards.submit("Extra", 10, 50);
@@ -57,7 +61,7 @@ TEST(LocalLeaderboards, EqualValuesListTheEarlierSubmissionFirst) {
 
 TEST(LocalLeaderboards, UnknownBoardIsRefusedWithAnErrorLine) {
   Log log;
-  LocalLeaderboards boards(SqliteDatabase::inMemory(LocalLeaderboards::kSchema, log));
+  LocalLeaderboards boards = gameBoards(SqliteDatabase::inMemory(LocalLeaderboards::kSchema, log));
   EXPECT_FALSE(boards.submit("easy", 100, 1)) << "names are exact";
   EXPECT_TRUE(log.contains(platform::LogLevel::Error, "Unknown leaderboard \"easy\"; score not kept"));
   EXPECT_TRUE(boards.best("easy", 10).empty());
@@ -68,10 +72,10 @@ TEST(LocalLeaderboards, ScoresSurviveReopening) {
   testing_support::TempDir dir;
   Log log;
   {
-    LocalLeaderboards boards(SqliteDatabase::open(dir / "scores.db", LocalLeaderboards::kSchema, log));
+    LocalLeaderboards boards = gameBoards(SqliteDatabase::open(dir / "scores.db", LocalLeaderboards::kSchema, log));
     boards.submit("Hard", 95000, 10);
   }
-  LocalLeaderboards boards(SqliteDatabase::open(dir / "scores.db", LocalLeaderboards::kSchema, log));
+  LocalLeaderboards boards = gameBoards(SqliteDatabase::open(dir / "scores.db", LocalLeaderboards::kSchema, log));
   EXPECT_EQ(values(boards.best("Hard", 10)), (std::vector<std::int64_t>{95000}));
 }
 

@@ -83,11 +83,11 @@ TEST(LevelTable, OnlyTheFourDifficultiesHaveBoardsColoursAndLooks) {
   EXPECT_FALSE(memory::fixedBoard(5, 0.5f));
   EXPECT_FALSE(memory::fixedBackground(5));
   EXPECT_FALSE(memory::fixedCardLook(0));
-  EXPECT_EQ(*memory::fixedBackground(1), platform::Color::rgb255(136, 212, 237, 0));
-  EXPECT_EQ(*memory::fixedBackground(3), platform::Color::rgb255(235, 170, 144, 0));
-  EXPECT_EQ(memory::ladderBackground(), platform::Color::rgb255(189, 229, 212, 0));
+  EXPECT_EQ(*memory::fixedBackground(1), (memory::Rgb{136, 212, 237, 0}));
+  EXPECT_EQ(*memory::fixedBackground(3), (memory::Rgb{235, 170, 144, 0}));
+  EXPECT_EQ(memory::ladderBackground(), (memory::Rgb{189, 229, 212, 0}));
   EXPECT_EQ(memory::fixedCardLook(4)->back, "fondo_nivel4");
-  EXPECT_EQ(memory::fixedCardLook(4)->color, platform::Color::rgb255(238, 5, 114));
+  EXPECT_EQ(memory::fixedCardLook(4)->color, (memory::Rgb{238, 5, 114}));
   EXPECT_EQ(memory::ladderCardLook().back, "fondo_nivelextra");
 }
 

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <typeinfo>
+
 #include "BlankScreen.h"
+#include "platform/ElementParts.h"
+#include "platform/headless/TreeDump.h"
 
 namespace {
 
@@ -96,6 +101,61 @@ TEST_F(TreeTest, CopyTakesPartsBehavioursAndChildrenAndKeepsLocalLayout) {
   host.frame();
   EXPECT_EQ(copied->starts, 1);
   EXPECT_EQ(cell.behaviour<Marker>()->starts, 0) << "a hidden template never starts";
+}
+
+TEST_F(TreeTest, CopyTakesEveryKindOfPart) {
+  Element templates = root().addChild("templates").setActive(false);
+  Element whole = templates.addChild("whole");
+  platform::ElementParts::forEach([&](auto type) { whole.addPart(typename decltype(type)::type{}); });
+  Element copy = whole.copyUnder(root());
+  platform::ElementParts::forEach([&](auto type) {
+    using Part = typename decltype(type)::type;
+    EXPECT_TRUE(copy.has<Part>()) << typeid(Part).name();
+    EXPECT_NE(copy.view<Part>(), whole.view<Part>()) << typeid(Part).name() << " is the copy's own";
+  });
+}
+
+TEST_F(TreeTest, CopyOfAPressedButtonIsNotPressedButKeepsTheRest) {
+  Element button = root().addChild("button");
+  button.addPart(platform::Button{}).setInteractable(false);
+  button.part<platform::Button>()->pressed = true;
+  Element copy = button.copyUnder(root());
+  ASSERT_TRUE(copy.has<platform::Button>());
+  EXPECT_FALSE(copy.view<platform::Button>()->pressed);
+  EXPECT_FALSE(copy.interactable());
+  EXPECT_TRUE(button.view<platform::Button>()->pressed) << "the original stays held down";
+}
+
+// Drivers read these keys; their names and order are fixed.
+TEST_F(TreeTest, DumpShowsEachPartsFieldsInTheOrderOfTheParts) {
+  Element e = root().addChild("everything").setTransform(platform::RectTransform::at({0.5f, 0.5f}, {0, 0}, {100, 50}));
+  e.addPart(Text{"say \"hi\"", platform::Color{1, 0, 0, 1}});
+  e.addPart(platform::Image{platform::Picture::whole("card", 4, 4), platform::Color{0, 0.5f, 1, 1}});
+  e.setFillAmount(0.5f);
+  e.addPart(platform::Button{}).setInteractable(false);
+  e.addPart(platform::GridLayout{});
+  e.addPart(platform::FadeGroup{0.25f});
+  e.addPart(platform::Animator{}).setFlag("shut", true).setFlag("shut", false).setFlag("open", true);
+  e.addPart(platform::Outline{}).setOutlineShown(true);
+  platform::Slider slider;
+  slider.max = 10;
+  e.addPart(slider).setSliderValue(3);
+  e.addBehaviour<Marker>();
+  host.frame();
+
+  const std::string dump = platform::headless::dumpJson(host.engine());
+  const std::string start = "{\"name\": \"everything\"";
+  const std::size_t at = dump.find(start);
+  ASSERT_NE(at, std::string::npos) << dump;
+  const std::string end = "\"children\": []}";
+  const std::string shown = dump.substr(at, dump.find(end, at) + end.size() - at);
+  EXPECT_EQ(shown,
+            "{\"name\": \"everything\", \"tag\": \"\", \"active\": true, \"visible\": true, "
+            "\"rect\": [490, 935, 100, 50], \"anchored\": [0, 0], "
+            "\"text\": \"say \\\"hi\\\"\", \"textColor\": [1, 0, 0, 1], "
+            "\"picture\": \"card\", \"imageColor\": [0, 0.5, 1, 1], \"fill\": 0.5, "
+            "\"interactable\": false, \"alpha\": 0.25, \"flags\": {\"open\": true, \"shut\": false}, "
+            "\"outline\": true, \"slider\": 3, \"behaviours\": [\"Marker\"], \"children\": []}");
 }
 
 TEST_F(TreeTest, CopiedClickActionsReachEachCopy) {

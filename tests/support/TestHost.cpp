@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/AllScreens.h"
+#include "app/AllGames.h"
 #include "platform/local/SqlitePrefs.h"
 #include "shell/ScreenNames.h"
 
@@ -11,22 +11,25 @@ namespace testing_support {
 TestHost::TestHost(HostOptions options)
     : prefs_(options.prefs ? options.prefs : std::shared_ptr<platform::Prefs>(platform::local::SqlitePrefs::inMemory(log_))) {
   device_.deviceLanguage = options.deviceLanguage;
-  platform::ScreenRegistry registry = app::allScreens();
-  if (options.screens) options.screens(registry);
+  platform::GameCatalogue catalogue = app::allGames();
+  for (const auto& registerGame : options.games) registerGame(catalogue);
+  if (options.screens) options.screens(catalogue.screens);
   platform::AdService* ads = &ads_;
   platform::GameServices* games = &games_;
   if (options.localServices) {
     using platform::local::LocalLeaderboards;
     using platform::local::SqliteDatabase;
-    localAds_ = std::make_unique<platform::local::LocalAdService>(results_, options.adAvailability);
+    localAds_ =
+        std::make_unique<platform::local::LocalAdService>(results_, options.adAvailability, catalogue.houseAdverts);
     auto db = options.scoresFile.empty() ? SqliteDatabase::inMemory(LocalLeaderboards::kSchema, log_)
                                          : SqliteDatabase::open(options.scoresFile, LocalLeaderboards::kSchema, log_);
-    localGames_ = std::make_unique<platform::local::LocalGameServices>(results_, LocalLeaderboards(std::move(db)), *prefs_);
+    localGames_ = std::make_unique<platform::local::LocalGameServices>(
+        results_, LocalLeaderboards(std::move(db), catalogue.leaderboards), catalogue.achievements, *prefs_);
     ads = localAds_.get();
     games = localGames_.get();
   }
   engine_ = std::make_unique<platform::Engine>(
-      platform::EngineServices{*prefs_, *ads, *games, resources_, device_, audio_, log_, results_}, std::move(registry),
+      platform::EngineServices{*prefs_, *ads, *games, resources_, device_, audio_, log_, results_}, std::move(catalogue.screens),
       options.seed);
   if (localAds_) localAds_->attach(*engine_);
   if (localGames_) localGames_->attach(*engine_);

@@ -11,6 +11,7 @@
 #include "FakeDevice.h"
 #include "FakeServices.h"
 #include "platform/Engine.h"
+#include "platform/GameCatalogue.h"
 #include "platform/headless/HeadlessFrontEnd.h"
 #include "platform/local/LocalAdService.h"
 #include "platform/local/LocalGameServices.h"
@@ -24,6 +25,8 @@ struct HostOptions {
   double frameStep = platform::headless::HeadlessFrontEnd::kDefaultStep;
   // Give two hosts the same store to play a later start of the app.
   std::shared_ptr<platform::Prefs> prefs;
+  // Games added after the program's own, registered as the build registers a game.
+  std::vector<std::function<void(platform::GameCatalogue&)>> games;
   // Stand-in screens, added after the game's own (and replacing any of the same name).
   std::function<void(platform::ScreenRegistry&)> screens;
   // Run the desktop's own advertising and game services in place of the

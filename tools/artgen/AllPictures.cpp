@@ -5,9 +5,9 @@
 namespace artgen {
 
 std::vector<Picture> allPictures() {
-  constexpr std::array families{menuPictures,        overlayPictures,       cardFacePictures,   cardBackPictures,
-                                decorativeLinePictures, gameButtonPictures, hudPictures,        screenTitlePictures,
-                                recordCaptionPictures,  wideButtonPictures,  emblemPictures};
+  constexpr std::array families{menuPictures,        overlayPictures,     gameButtonPictures,  hudPictures,
+                                screenTitlePictures, recordCaptionPictures, wideButtonPictures, emblemPictures,
+                                gamePictures};
   std::vector<Picture> pictures;
   for (const auto family : families) {
     std::vector<Picture> members = family();

@@ -17,19 +17,21 @@ struct Picture {
   std::function<void(cairo_t*)> draw;
 };
 
-// The families of pictures. A new family is one more function here and one
-// more line in allPictures().
+// The families of pictures shared by the menus and overlays. A new family is
+// one more function here and one more line in allPictures(); a game's own
+// pictures live in its folder (tools/artgen/<game>/) and are found through
+// gamePictures().
 std::vector<Picture> menuPictures();
 std::vector<Picture> overlayPictures();
-std::vector<Picture> cardFacePictures();
-std::vector<Picture> cardBackPictures();
-std::vector<Picture> decorativeLinePictures();
 std::vector<Picture> gameButtonPictures();
 std::vector<Picture> hudPictures();
 std::vector<Picture> screenTitlePictures();
 std::vector<Picture> recordCaptionPictures();
 std::vector<Picture> wideButtonPictures();
 std::vector<Picture> emblemPictures();
+
+// Every declared game's own pictures; the build writes this list.
+std::vector<Picture> gamePictures();
 
 std::vector<Picture> allPictures();
 

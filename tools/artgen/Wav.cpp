@@ -15,7 +15,9 @@ constexpr int kBytesPerSample = 2;
 class LittleEndianWriter {
  public:
   explicit LittleEndianWriter(std::vector<std::uint8_t>& bytes) : bytes_(bytes) {}
-  void tag(std::string_view fourLetters) { bytes_.insert(bytes_.end(), fourLetters.begin(), fourLetters.end()); }
+  void tag(std::string_view fourLetters) {
+    for (char letter : fourLetters) bytes_.push_back(static_cast<std::uint8_t>(letter));
+  }
   void u16(std::uint16_t value) {
     bytes_.push_back(static_cast<std::uint8_t>(value & 0xff));
     bytes_.push_back(static_cast<std::uint8_t>(value >> 8));

@@ -2,8 +2,11 @@
 
 #include <cmath>
 #include <cstdio>
+#include <map>
+#include <string_view>
 
 #include "platform/Behaviour.h"
+#include "platform/ElementParts.h"
 
 namespace platform::headless {
 
@@ -29,6 +32,49 @@ std::string list(std::initializer_list<double> values) {
 
 std::string colour(Color c) { return list({c.r, c.g, c.b, c.a}); }
 
+std::string flagObject(const std::map<std::string, bool>& flags) {
+  std::string out = "{";
+  for (const auto& [name, value] : flags) {
+    out += (out.size() > 1 ? ", " : "") + jsonString(name) + ": " + (value ? "true" : "false");
+  }
+  return out + "}";
+}
+
+// Receives the fields a part describes and writes each as a JSON member.
+// Only the exact types below are written, so a field of a new type asks for
+// its format here instead of being converted to a near one.
+class FieldWriter {
+ public:
+  explicit FieldWriter(std::string& out) : out_(out) {}
+
+  void operator()(std::string_view key, const std::string& value) { put(key, jsonString(value)); }
+  void operator()(std::string_view key, const Picture& value) { put(key, jsonString(value.name)); }
+  void operator()(std::string_view key, Color value) { put(key, colour(value)); }
+  void operator()(std::string_view key, float value) { put(key, number(value)); }
+  void operator()(std::string_view key, bool value) { put(key, value ? "true" : "false"); }
+  void operator()(std::string_view key, const std::map<std::string, bool>& flags) { put(key, flagObject(flags)); }
+  template <class T>
+  void operator()(std::string_view, const T&) = delete;
+
+ private:
+  void put(std::string_view key, const std::string& value) { out_ += ", " + jsonString(key) + ": " + value; }
+
+  std::string& out_;
+};
+
+template <class P>
+concept Described = requires(const P& part, FieldWriter& fields) { part.describe(fields); };
+
+void parts(Element e, std::string& out) {
+  FieldWriter fields(out);
+  ElementParts::forEach([&](auto type) {
+    using P = typename decltype(type)::type;
+    if constexpr (Described<P>) {
+      if (const P* part = e.view<P>()) part->describe(fields);
+    }
+  });
+}
+
 void element(Element e, std::string& out) {
   const Rect r = e.worldRect();
   const Vec2 anchored = e.anchoredPosition();
@@ -36,24 +82,7 @@ void element(Element e, std::string& out) {
   out += std::string(", \"active\": ") + (e.activeSelf() ? "true" : "false");
   out += std::string(", \"visible\": ") + (e.visible() ? "true" : "false");
   out += ", \"rect\": " + list({r.x, r.y, r.width, r.height}) + ", \"anchored\": " + list({anchored.x, anchored.y});
-  if (const auto* text = e.view<Text>()) {
-    out += ", \"text\": " + jsonString(text->content) + ", \"textColor\": " + colour(text->color);
-  }
-  if (const auto* image = e.view<Image>()) {
-    out += ", \"picture\": " + jsonString(image->picture.name) + ", \"imageColor\": " + colour(image->color);
-    out += ", \"fill\": " + number(image->fillAmount);
-  }
-  if (const auto* button = e.view<Button>()) out += std::string(", \"interactable\": ") + (button->interactable ? "true" : "false");
-  if (const auto* fade = e.view<FadeGroup>()) out += ", \"alpha\": " + number(fade->alpha);
-  if (const auto* animator = e.view<Animator>()) {
-    out += ", \"flags\": {";
-    bool first = true;
-    for (const auto& [name, value] : animator->flags()) {
-      out += (first ? "" : ", ") + jsonString(name) + ": " + (value ? "true" : "false");
-      first = false;
-    }
-    out += "}";
-  }
+  parts(e, out);
   if (const auto behaviours = e.behaviours(); !behaviours.empty()) {
     out += ", \"behaviours\": [";
     for (std::size_t i = 0; i < behaviours.size(); ++i) out += (i ? ", " : "") + jsonString(behaviours[i]->typeName());

@@ -13,8 +13,10 @@ constexpr Color kShade = Color::rgb255(24, 28, 40, 0.96f);
 constexpr Color kTrack = Color::rgb255(255, 255, 255, 0.25f);
 constexpr Color kBar = Color::rgb255(236, 239, 5);
 
-std::string advertName(std::string_view kind, int advert) {
-  return std::string(kind) + std::string(kHouseAdverts[static_cast<std::size_t>(advert) % kHouseAdverts.size()]);
+// No adverts at all shows no picture rather than failing.
+std::string advertName(std::string_view kind, const HouseAdverts& adverts, int advert) {
+  if (adverts.empty()) return {};
+  return std::string(kind) + adverts[static_cast<std::size_t>(advert) % adverts.size()];
 }
 
 // A full-screen modal: nothing under it can be reached while it is shown.
@@ -45,17 +47,17 @@ void BannerView::update() {
   show();
 }
 
-void BannerView::show() { element().setPicture(picture(advertName("ad_banner_", advert_))); }
+void BannerView::show() { element().setPicture(picture(advertName("ad_banner_", adverts_, advert_))); }
 
-Element buildBanner(Element overlay, Engine& engine, int advert) {
+Element buildBanner(Element overlay, Engine& engine, const HouseAdverts& adverts, int first) {
   RectTransform strip;
   strip.anchorMin = {0, 0};
   strip.anchorMax = {1, 0};
   strip.pivot = {0.5f, 0};
   strip.sizeDelta = {0, kBannerHeight};
   Element banner = design::panel(overlay, "AdBanner", strip, design::kWhite).setBlocksPointer(true);
-  banner.part<Image>()->picture = engine.resources().picture(advertName("ad_banner_", advert));
-  banner.addBehaviour<BannerView>(advert);
+  banner.part<Image>()->picture = engine.resources().picture(advertName("ad_banner_", adverts, first));
+  banner.addBehaviour<BannerView>(adverts, first);
   return banner;
 }
 
@@ -78,9 +80,10 @@ void InterstitialView::close() {
   onClose_();
 }
 
-Element buildInterstitial(Element overlay, Engine& engine, int advert, std::function<void()> onClose) {
+Element buildInterstitial(Element overlay, Engine& engine, const HouseAdverts& adverts, int advert,
+                          std::function<void()> onClose) {
   Element view = modalScreen(overlay, "AdInterstitial");
-  design::picture(view, "AdPicture", RectTransform::stretched(), engine.resources().picture(advertName("ad_interstitial_", advert)));
+  design::picture(view, "AdPicture", RectTransform::stretched(), engine.resources().picture(advertName("ad_interstitial_", adverts, advert)));
   closeButton(view, engine, [](Element self) {
     if (auto* shown = self.parent().behaviour<InterstitialView>()) shown->close();
   }).setActive(false);

@@ -1,28 +1,29 @@
 #pragma once
 
-#include <array>
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/Behaviour.h"
 
 namespace platform::local {
 
-// The puzzles the house adverts show, in turn.
-inline constexpr std::array<std::string_view, 5> kHouseAdverts{"memory", "sliding", "sudoku", "tictactoe",
-                                                               "wordsearch"};
+// The house adverts: the games they show, in turn, by the names in their
+// pictures ("ad_banner_<name>", "ad_interstitial_<name>").
+using HouseAdverts = std::vector<std::string>;
 
 // The bottom strip: shows the next house advert every few seconds.
 class BannerView : public BehaviourOf<BannerView> {
  public:
   static constexpr double kRotateSeconds = 10;
-  explicit BannerView(int first) : advert_(first) {}
+  BannerView(HouseAdverts adverts, int first) : adverts_(std::move(adverts)), advert_(first) {}
   void start() override;
   void update() override;
 
  private:
   void show();
+  HouseAdverts adverts_;
   int advert_;
   double shownAt_ = 0;
 };
@@ -60,8 +61,9 @@ class RewardedVideoView : public BehaviourOf<RewardedVideoView> {
 };
 
 // The views themselves, built on the overlay.
-Element buildBanner(Element overlay, Engine& engine, int advert);
-Element buildInterstitial(Element overlay, Engine& engine, int advert, std::function<void()> onClose);
+Element buildBanner(Element overlay, Engine& engine, const HouseAdverts& adverts, int first);
+Element buildInterstitial(Element overlay, Engine& engine, const HouseAdverts& adverts, int advert,
+                          std::function<void()> onClose);
 Element buildRewardedVideo(Element overlay, Engine& engine, std::function<void(bool)> onFinish);
 
 }  // namespace platform::local

@@ -1,7 +1,6 @@
 #include "platform/local/LocalAdService.h"
 
 #include "platform/Engine.h"
-#include "platform/local/AdViews.h"
 
 namespace platform::local {
 
@@ -41,7 +40,7 @@ int LocalAdService::nextHouseAdvert() { return houseAdvert_++; }
 
 void LocalAdService::showBanner(BannerPosition position, BannerType) {
   if (engine_ == nullptr || banner_.alive()) return;
-  banner_ = buildBanner(engine_->tree().overlayRoot(), *engine_, nextHouseAdvert());
+  banner_ = buildBanner(engine_->tree().overlayRoot(), *engine_, adverts_, nextHouseAdvert());
   if (position == BannerPosition::Top) banner_.setAnchors({0, 1}, {1, 1}).setPivot({0.5f, 1});
 }
 
@@ -53,7 +52,7 @@ void LocalAdService::showInterstitial(std::function<void()> closed) {
     return;
   }
   interstitial_.showing = true;
-  buildInterstitial(engine_->tree().overlayRoot(), *engine_, nextHouseAdvert(), [this, closed = std::move(closed)] {
+  buildInterstitial(engine_->tree().overlayRoot(), *engine_, adverts_, nextHouseAdvert(), [this, closed = std::move(closed)] {
     finished(interstitial_);
     results_.post(closed);
   });

@@ -7,6 +7,7 @@
 #include "platform/CallbackQueue.h"
 #include "platform/Element.h"
 #include "platform/Services.h"
+#include "platform/local/AdViews.h"
 
 namespace platform {
 class Engine;
@@ -27,8 +28,8 @@ class LocalAdService final : public AdService {
  public:
   static constexpr double kLoadSeconds = 3;
 
-  LocalAdService(CallbackQueue& results, AdAvailability availability)
-      : results_(results), availability_(availability) {}
+  LocalAdService(CallbackQueue& results, AdAvailability availability, HouseAdverts adverts)
+      : results_(results), availability_(availability), adverts_(std::move(adverts)) {}
 
   // The engine whose overlay shows the adverts; before this nothing is shown.
   void attach(Engine& engine) { engine_ = &engine; }
@@ -57,6 +58,7 @@ class LocalAdService final : public AdService {
 
   CallbackQueue& results_;
   AdAvailability availability_;
+  HouseAdverts adverts_;
   Engine* engine_ = nullptr;
   bool initialized_ = false;
   bool personalized_ = false;

@@ -29,24 +29,18 @@ void LocalGameServices::showLeaderboards() {
 
 void LocalGameServices::showAchievements() {
   if (engine_ == nullptr || engine_->tree().modalOpen()) return;
-  buildAchievements(engine_->tree().overlayRoot(), *engine_, achievementsFor(records()));
+  buildAchievements(engine_->tree().overlayRoot(), *engine_, achievementsFor(achievements_, records(), prefs_));
 }
 
-ProfileRecords LocalGameServices::records() {
-  const auto best = [&](std::string_view board) -> std::optional<std::int64_t> {
-    const auto entries = leaderboards_.best(board, 1);
-    if (entries.empty()) return std::nullopt;
-    return entries.front().value;
-  };
-  ProfileRecords records;
-  records.bestEasy = best("Easy");
-  records.bestMedium = best("Medium");
-  records.bestHard = best("Hard");
-  records.bestVeryHard = best("VeryHard");
-  records.bestExtra = best("Extra");
-  records.ladderLevelsWon = leaderboards_.count("Extra");
-  records.gamesWon = leaderboards_.count();
-  records.ladderRecord = prefs_.getInt("scorearcade");
+PlayerRecords LocalGameServices::records() {
+  PlayerRecords records;
+  for (const LeaderboardInfo& board : leaderboards_.boards()) {
+    if (const auto entries = leaderboards_.best(board.name, 1); !entries.empty()) {
+      records.best[board.name] = entries.front().value;
+    }
+    records.results[board.name] = leaderboards_.count(board.name);
+  }
+  records.allResults = leaderboards_.count();
   return records;
 }
 

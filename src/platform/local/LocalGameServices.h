@@ -17,8 +17,12 @@ namespace platform::local {
 // on the overlay.
 class LocalGameServices final : public GameServices {
  public:
-  LocalGameServices(CallbackQueue& results, LocalLeaderboards leaderboards, Prefs& prefs)
-      : results_(results), leaderboards_(std::move(leaderboards)), prefs_(prefs) {}
+  LocalGameServices(CallbackQueue& results, LocalLeaderboards leaderboards, std::vector<AchievementInfo> achievements,
+                    Prefs& prefs)
+      : results_(results),
+        leaderboards_(std::move(leaderboards)),
+        achievements_(std::move(achievements)),
+        prefs_(prefs) {}
 
   void attach(Engine& engine) { engine_ = &engine; }
 
@@ -29,11 +33,12 @@ class LocalGameServices final : public GameServices {
   void showAchievements() override;
 
   LocalLeaderboards& leaderboards() { return leaderboards_; }
-  ProfileRecords records();
+  PlayerRecords records();
 
  private:
   CallbackQueue& results_;
   LocalLeaderboards leaderboards_;
+  std::vector<AchievementInfo> achievements_;
   Prefs& prefs_;
   Engine* engine_ = nullptr;
   bool signedIn_ = false;

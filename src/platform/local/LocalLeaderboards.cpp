@@ -1,34 +1,20 @@
 #include "platform/local/LocalLeaderboards.h"
 
-#include <array>
 #include <string>
-#include <utility>
 
 #include "platform/Log.h"
 
 namespace platform::local {
 
-namespace {
-
-constexpr std::array<std::pair<std::string_view, ScoreOrder>, 5> kLeaderboards{{
-    {"Easy", ScoreOrder::LowestFirst},
-    {"Medium", ScoreOrder::LowestFirst},
-    {"Hard", ScoreOrder::LowestFirst},
-    {"VeryHard", ScoreOrder::LowestFirst},
-    {"Extra", ScoreOrder::HighestFirst},
-}};
-
-}  // namespace
-
-std::optional<ScoreOrder> LocalLeaderboards::orderOf(std::string_view leaderboard) {
-  for (const auto& [name, order] : kLeaderboards) {
-    if (name == leaderboard) return order;
+const LeaderboardInfo* LocalLeaderboards::find(std::string_view leaderboard) const {
+  for (const LeaderboardInfo& board : boards_) {
+    if (board.name == leaderboard) return &board;
   }
-  return std::nullopt;
+  return nullptr;
 }
 
 bool LocalLeaderboards::submit(std::string_view leaderboard, std::int64_t value, std::int64_t submittedAt) {
-  if (!orderOf(leaderboard)) {
+  if (find(leaderboard) == nullptr) {
     db_.log().error("Unknown leaderboard \"" + std::string(leaderboard) + "\"; score not kept");
     return false;
   }
@@ -42,9 +28,9 @@ bool LocalLeaderboards::submit(std::string_view leaderboard, std::int64_t value,
 }
 
 std::vector<LeaderboardEntry> LocalLeaderboards::best(std::string_view leaderboard, int count) {
-  const auto order = orderOf(leaderboard);
-  if (!order || count <= 0) return {};
-  const char* sql = *order == ScoreOrder::LowestFirst
+  const LeaderboardInfo* board = find(leaderboard);
+  if (board == nullptr || count <= 0) return {};
+  const char* sql = board->kind == ScoreKind::Milliseconds
                         ? "SELECT value, submitted_at FROM scores WHERE leaderboard = ?1"
                           " ORDER BY value ASC, submitted_at ASC, id ASC LIMIT ?2"
                         : "SELECT value, submitted_at FROM scores WHERE leaderboard = ?1"

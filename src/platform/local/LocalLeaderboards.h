@@ -5,11 +5,10 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/GameCatalogue.h"
 #include "platform/local/SqliteDatabase.h"
 
 namespace platform::local {
-
-enum class ScoreOrder { LowestFirst, HighestFirst };
 
 struct LeaderboardEntry {
   std::int64_t value = 0;
@@ -17,8 +16,8 @@ struct LeaderboardEntry {
   friend bool operator==(const LeaderboardEntry&, const LeaderboardEntry&) = default;
 };
 
-// The player's own scores per leaderboard, kept in SQLite. Times are best
-// when lowest, the ladder's score when highest.
+// The player's own scores on the games' leaderboards, kept in SQLite. Times
+// are best when lowest, points when highest.
 class LocalLeaderboards {
  public:
   static constexpr const char* kSchema =
@@ -29,10 +28,12 @@ class LocalLeaderboards {
       " submitted_at INTEGER NOT NULL);"
       "CREATE INDEX IF NOT EXISTS scores_by_leaderboard ON scores (leaderboard, value)";
 
-  explicit LocalLeaderboards(SqliteDatabase db) : db_(std::move(db)) {}
+  LocalLeaderboards(SqliteDatabase db, std::vector<LeaderboardInfo> boards)
+      : db_(std::move(db)), boards_(std::move(boards)) {}
 
-  // None for a name that is not one of the game's leaderboards.
-  static std::optional<ScoreOrder> orderOf(std::string_view leaderboard);
+  const std::vector<LeaderboardInfo>& boards() const { return boards_; }
+  // Null for a name that is not one of the games' leaderboards.
+  const LeaderboardInfo* find(std::string_view leaderboard) const;
 
   // False, with an error line, for an unknown leaderboard or a failed write.
   bool submit(std::string_view leaderboard, std::int64_t value, std::int64_t submittedAt);
@@ -45,6 +46,7 @@ class LocalLeaderboards {
 
  private:
   SqliteDatabase db_;
+  std::vector<LeaderboardInfo> boards_;
 };
 
 }  // namespace platform::local

@@ -1,5 +1,6 @@
 #include "platform/local/ProfileViews.h"
 
+#include <algorithm>
 #include <ctime>
 
 #include "platform/Design.h"
@@ -24,6 +25,9 @@ constexpr Color kUnchosen = Color::rgb255(222, 226, 236);
 constexpr Color kEarned = Color::rgb255(60, 150, 70);
 constexpr float kRowHeight = 80;
 constexpr float kRowsTop = -330;
+constexpr float kTabsLeft = 45;
+constexpr float kTabsWidth = kPanelSize.x - 2 * kTabsLeft;
+constexpr float kTabGap = 10;
 
 std::string dateOf(std::int64_t seconds) {
   const std::time_t when = static_cast<std::time_t>(seconds);
@@ -76,14 +80,16 @@ void LeaderboardsView::update() {
 
 void LeaderboardsView::showTab(int tab) {
   const Element card = element().findChild("card");
-  const BoardTab& board = kBoardTabs[static_cast<std::size_t>(tab)];
-  const bool times = board.leaderboard != "Extra";
-  for (int i = 0; i < static_cast<int>(kBoardTabs.size()); ++i) {
+  const std::vector<LeaderboardInfo>& boards = boards_->boards();
+  if (tab < 0 || tab >= static_cast<int>(boards.size())) return;
+  const LeaderboardInfo& board = boards[static_cast<std::size_t>(tab)];
+  const bool times = board.kind == ScoreKind::Milliseconds;
+  for (int i = 0; i < static_cast<int>(boards.size()); ++i) {
     card.findChild("Tab" + std::to_string(i)).setImageColor(i == tab ? kChosen : kUnchosen);
     card.findChild("Tab" + std::to_string(i)).findText().setTextColor(i == tab ? design::kWhite : kInk);
   }
   card.findChild("valueHeading").setText(times ? "Time" : "Score");
-  const auto entries = boards_->best(board.leaderboard, kListedResults);
+  const auto entries = boards_->best(board.name, kListedResults);
   for (int row = 0; row < kListedResults; ++row) {
     const Element line = card.findChild("Row" + std::to_string(row));
     const bool filled = row < static_cast<int>(entries.size());
@@ -97,15 +103,20 @@ void LeaderboardsView::showTab(int tab) {
   card.findChild("emptyNote").setActive(entries.empty());
 }
 
-Element buildLeaderboards(Element overlay, Engine& engine, LocalLeaderboards* boards) {
+Element buildLeaderboards(Element overlay, Engine& engine, LocalLeaderboards* leaderboards) {
   Element card = modalCard(overlay, engine, "LeaderboardsView", "Leaderboards", closeView<LeaderboardsView>());
-  for (int i = 0; i < static_cast<int>(kBoardTabs.size()); ++i) {
+  const std::vector<LeaderboardInfo>& boards = leaderboards->boards();
+  // The tabs share the card's width; five of them are 170 wide.
+  const float count = static_cast<float>(std::max<std::size_t>(1, boards.size()));
+  const float tabWidth = (kTabsWidth - kTabGap * (count - 1)) / count;
+  for (int i = 0; i < static_cast<int>(boards.size()); ++i) {
     Element tab = design::panel(card, "Tab" + std::to_string(i),
-                                RectTransform::at(kTopLeft, {45 + i * 180.0f, -160}, {170, 86}), kUnchosen, 43);
+                                RectTransform::at(kTopLeft, {kTabsLeft + i * (tabWidth + kTabGap), -160}, {tabWidth, 86}),
+                                kUnchosen, 43);
     tab.addPart(Button{}).onClick([i](Element self) {
       if (auto* view = self.parent().parent().parent().behaviour<LeaderboardsView>()) view->showTab(i);
     });
-    design::label(tab, "label", RectTransform::stretched(8, 8, 8, 8), std::string(kBoardTabs[i].title), 34, kInk);
+    design::label(tab, "label", RectTransform::stretched(8, 8, 8, 8), boards[static_cast<std::size_t>(i)].title, 34, kInk);
   }
   design::label(card, "rankHeading", RectTransform::at(kTopLeft, {70, -270}, {120, 50}), "#", 34, kQuiet,
                 HorizontalAlign::Left);
@@ -126,7 +137,7 @@ Element buildLeaderboards(Element overlay, Engine& engine, LocalLeaderboards* bo
                 "No results yet.\nWin a game to appear here.", 44, kQuiet)
       .setActive(false);
   Element view = card.parent().parent();
-  view.addBehaviour<LeaderboardsView>(boards);
+  view.addBehaviour<LeaderboardsView>(leaderboards);
   return view;
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <string>
 #include <string_view>
 
@@ -10,18 +9,13 @@
 
 namespace platform::local {
 
-struct BoardTab {
-  std::string_view leaderboard;
-  std::string_view title;
-};
-inline constexpr std::array<BoardTab, 5> kBoardTabs{
-    {{"Easy", "Easy"}, {"Medium", "Medium"}, {"Hard", "Hard"}, {"VeryHard", "Very Hard"}, {"Extra", "Extra"}}};
 inline constexpr int kListedResults = 10;
 
 // A time in milliseconds as the clock shows it: mm:ss.mmm.
 std::string formatMilliseconds(std::int64_t milliseconds);
 
-// Lists the best ten of one leaderboard at a time; a tab per leaderboard.
+// Lists the best ten of one leaderboard at a time; a tab per leaderboard, in
+// the order the games declared them.
 class LeaderboardsView : public BehaviourOf<LeaderboardsView> {
  public:
   explicit LeaderboardsView(LocalLeaderboards* boards) : boards_(boards) {}

@@ -11,7 +11,7 @@ namespace platform::local {
 
 namespace {
 
-std::string quoted(std::string_view key) { return "\"" + std::string(key) + "\""; }
+std::string quoted(std::string_view key) { return std::string("\"").append(key).append("\""); }
 
 std::string describe(std::string_view type) {
   if (type == "int") return "an integer";

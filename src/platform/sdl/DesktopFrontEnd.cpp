@@ -1,6 +1,11 @@
 #include "platform/sdl/DesktopFrontEnd.h"
 
+#include <SDL.h>
+
 #include <algorithm>
+#include <map>
+
+#include "platform/sdl/Renderer.h"
 
 namespace platform::sdl {
 
@@ -25,17 +30,56 @@ void merge(Touch& touch, TouchPhase phase, Vec2 position) {
 
 }  // namespace
 
+class DesktopFrontEnd::Impl {
+ public:
+  Impl(Engine& engine, PicturePaths picturePaths, Log& log);
+  ~Impl();
+  Impl(const Impl&) = delete;
+  Impl& operator=(const Impl&) = delete;
+
+  bool open(const WindowOptions& options);
+  void run();
+
+ private:
+  InputFrame gather(double due);
+  void handle(const SDL_Event& event, InputFrame& input);
+  int freeTouchId() const;
+  void fitCanvas();
+  Vec2 canvasPoint(float windowX, float windowY) const;
+
+  Engine& engine_;
+  PicturePaths picturePaths_;
+  Log& log_;
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  std::unique_ptr<Renderer> painter_;
+  bool mouseHeld_ = false;
+  bool closed_ = false;
+  bool exposed_ = true;
+  bool hadInput_ = false;  // this frame, so that a resting screen wakes at once
+  std::map<SDL_FingerID, Touch> fingers_;  // down now, with small ids from 0
+};
+
 DesktopFrontEnd::DesktopFrontEnd(Engine& engine, PicturePaths picturePaths, Log& log)
+    : impl_(std::make_unique<Impl>(engine, std::move(picturePaths), log)) {}
+
+DesktopFrontEnd::~DesktopFrontEnd() = default;
+
+bool DesktopFrontEnd::open(const WindowOptions& options) { return impl_->open(options); }
+
+void DesktopFrontEnd::run() { impl_->run(); }
+
+DesktopFrontEnd::Impl::Impl(Engine& engine, PicturePaths picturePaths, Log& log)
     : engine_(engine), picturePaths_(std::move(picturePaths)), log_(log) {}
 
-DesktopFrontEnd::~DesktopFrontEnd() {
+DesktopFrontEnd::Impl::~Impl() {
   painter_.reset();
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-bool DesktopFrontEnd::open(const WindowOptions& options) {
+bool DesktopFrontEnd::Impl::open(const WindowOptions& options) {
   SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
@@ -60,7 +104,7 @@ bool DesktopFrontEnd::open(const WindowOptions& options) {
   return true;
 }
 
-void DesktopFrontEnd::fitCanvas() {
+void DesktopFrontEnd::Impl::fitCanvas() {
   int width = 0, height = 0;
   SDL_GetRendererOutputSize(renderer_, &width, &height);
   if (width <= 0 || height <= 0) return;
@@ -69,14 +113,14 @@ void DesktopFrontEnd::fitCanvas() {
   exposed_ = true;
 }
 
-Vec2 DesktopFrontEnd::canvasPoint(float windowX, float windowY) const {
+Vec2 DesktopFrontEnd::Impl::canvasPoint(float windowX, float windowY) const {
   int width = 1, height = 1;
   SDL_GetWindowSize(window_, &width, &height);
   const float unitsPerPoint = engine_.tree().canvasSize().x / static_cast<float>(std::max(width, 1));
   return {windowX * unitsPerPoint, (static_cast<float>(height) - windowY) * unitsPerPoint};
 }
 
-void DesktopFrontEnd::run() {
+void DesktopFrontEnd::Impl::run() {
   double lastFrame = secondsNow();
   double due = lastFrame;
   int stillFrames = 0;
@@ -103,7 +147,7 @@ void DesktopFrontEnd::run() {
 
 // Collects the events until the next frame is due; input wakes the wait, so
 // a tap is seen within one frame.
-InputFrame DesktopFrontEnd::gather(double due) {
+InputFrame DesktopFrontEnd::Impl::gather(double due) {
   InputFrame input;
   SDL_Event event;
   hadInput_ = false;
@@ -127,14 +171,14 @@ InputFrame DesktopFrontEnd::gather(double due) {
   return input;
 }
 
-int DesktopFrontEnd::freeTouchId() const {
+int DesktopFrontEnd::Impl::freeTouchId() const {
   for (int id = 0;; ++id) {
     const bool taken = std::any_of(fingers_.begin(), fingers_.end(), [&](const auto& f) { return f.second.id == id; });
     if (!taken) return id;
   }
 }
 
-void DesktopFrontEnd::handle(const SDL_Event& event, InputFrame& input) {
+void DesktopFrontEnd::Impl::handle(const SDL_Event& event, InputFrame& input) {
   switch (event.type) {
     case SDL_QUIT:
       closed_ = true;

@@ -1,12 +1,9 @@
 #pragma once
 
-#include <SDL.h>
-
-#include <map>
 #include <memory>
 
 #include "platform/Engine.h"
-#include "platform/sdl/Renderer.h"
+#include "platform/sdl/PicturePaths.h"
 
 namespace platform::sdl {
 
@@ -30,23 +27,8 @@ class DesktopFrontEnd {
   void run();
 
  private:
-  InputFrame gather(double due);
-  void handle(const SDL_Event& event, InputFrame& input);
-  int freeTouchId() const;
-  void fitCanvas();
-  Vec2 canvasPoint(float windowX, float windowY) const;
-
-  Engine& engine_;
-  PicturePaths picturePaths_;
-  Log& log_;
-  SDL_Window* window_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
-  std::unique_ptr<Renderer> painter_;
-  bool mouseHeld_ = false;
-  bool closed_ = false;
-  bool exposed_ = true;
-  bool hadInput_ = false;  // this frame, so that a resting screen wakes at once
-  std::map<SDL_FingerID, Touch> fingers_;  // down now, with small ids from 0
+  class Impl;  // the SDL window and its events, kept out of this header
+  std::unique_ptr<Impl> impl_;
 };
 
 }  // namespace platform::sdl

@@ -1,49 +1,68 @@
 #include "platform/sdl/OffscreenCanvas.h"
 
+#include <SDL.h>
 #include <SDL_image.h>
 
 #include <cstring>
 
+#include "platform/sdl/Renderer.h"
+
 namespace platform::sdl {
 
-OffscreenCanvas::OffscreenCanvas(int width, int height, PicturePaths picturePaths, Log& log) : log_(log) {
-  surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
-  if (surface_ != nullptr) renderer_ = SDL_CreateSoftwareRenderer(surface_);
-  if (renderer_ == nullptr) {
-    log_.error(std::string("Cannot draw offscreen: ") + SDL_GetError());
-    return;
+struct OffscreenCanvas::Impl {
+  Impl(int width, int height, PicturePaths picturePaths, Log& log) : log(log) {
+    surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (surface != nullptr) renderer = SDL_CreateSoftwareRenderer(surface);
+    if (renderer == nullptr) {
+      log.error(std::string("Cannot draw offscreen: ") + SDL_GetError());
+      return;
+    }
+    painter = std::make_unique<Renderer>(renderer, std::move(picturePaths), log);
   }
-  painter_ = std::make_unique<Renderer>(renderer_, std::move(picturePaths), log);
-}
+  ~Impl() {
+    painter.reset();
+    if (renderer) SDL_DestroyRenderer(renderer);
+    if (surface) SDL_FreeSurface(surface);
+  }
+  Impl(const Impl&) = delete;
+  Impl& operator=(const Impl&) = delete;
 
-OffscreenCanvas::~OffscreenCanvas() {
-  painter_.reset();
-  if (renderer_) SDL_DestroyRenderer(renderer_);
-  if (surface_) SDL_FreeSurface(surface_);
-}
+  Log& log;
+  SDL_Surface* surface = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  std::unique_ptr<Renderer> painter;
+};
+
+OffscreenCanvas::OffscreenCanvas(int width, int height, PicturePaths picturePaths, Log& log)
+    : impl_(std::make_unique<Impl>(width, height, std::move(picturePaths), log)) {}
+
+OffscreenCanvas::~OffscreenCanvas() = default;
+
+bool OffscreenCanvas::ready() const { return impl_->painter != nullptr; }
 
 void OffscreenCanvas::draw(const ElementTree& tree, Color background) {
-  if (!painter_) return;
-  painter_->draw(tree, background);
-  SDL_RenderPresent(renderer_);
+  if (!impl_->painter) return;
+  impl_->painter->draw(tree, background);
+  SDL_RenderPresent(impl_->renderer);
 }
 
 bool OffscreenCanvas::savePng(const std::filesystem::path& file) {
-  if (surface_ == nullptr) return false;
-  if (IMG_SavePNG(surface_, file.c_str()) != 0) {
-    log_.error("Cannot write " + file.string() + ": " + SDL_GetError());
+  if (impl_->surface == nullptr) return false;
+  if (IMG_SavePNG(impl_->surface, file.c_str()) != 0) {
+    impl_->log.error("Cannot write " + file.string() + ": " + SDL_GetError());
     return false;
   }
   return true;
 }
 
 Color OffscreenCanvas::pixel(int x, int y) const {
-  if (surface_ == nullptr || x < 0 || y < 0 || x >= surface_->w || y >= surface_->h) return {0, 0, 0, 0};
-  const auto* row = static_cast<const Uint8*>(surface_->pixels) + static_cast<std::ptrdiff_t>(y) * surface_->pitch;
+  const SDL_Surface* surface = impl_->surface;
+  if (surface == nullptr || x < 0 || y < 0 || x >= surface->w || y >= surface->h) return {0, 0, 0, 0};
+  const auto* row = static_cast<const Uint8*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch;
   Uint32 value = 0;
   std::memcpy(&value, row + x * 4, 4);
   Uint8 r = 0, g = 0, b = 0, a = 0;
-  SDL_GetRGBA(value, surface_->format, &r, &g, &b, &a);
+  SDL_GetRGBA(value, surface->format, &r, &g, &b, &a);
   return Color::rgb255(r, g, b, a / 255.0f);
 }
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <SDL.h>
-
 #include <filesystem>
 #include <memory>
 
-#include "platform/sdl/Renderer.h"
+#include "platform/ElementTree.h"
+#include "platform/Log.h"
+#include "platform/sdl/PicturePaths.h"
 
 namespace platform::sdl {
 
@@ -18,7 +18,7 @@ class OffscreenCanvas {
   OffscreenCanvas(const OffscreenCanvas&) = delete;
   OffscreenCanvas& operator=(const OffscreenCanvas&) = delete;
 
-  bool ready() const { return painter_ != nullptr; }
+  bool ready() const;
   void draw(const ElementTree& tree, Color background);
   // False, with an error line, when the file cannot be written.
   bool savePng(const std::filesystem::path& file);
@@ -26,10 +26,8 @@ class OffscreenCanvas {
   Color pixel(int x, int y) const;
 
  private:
-  Log& log_;
-  SDL_Surface* surface_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
-  std::unique_ptr<Renderer> painter_;
+  struct Impl;  // the SDL surface and renderer, kept out of this header
+  std::unique_ptr<Impl> impl_;
 };
 
 }  // namespace platform::sdl

@@ -3,19 +3,15 @@
 #include <SDL.h>
 
 #include <cstdint>
-#include <filesystem>
-#include <functional>
 #include <map>
 #include <set>
 #include <string>
-#include <string_view>
 
 #include "platform/ElementTree.h"
 #include "platform/Log.h"
+#include "platform/sdl/PicturePaths.h"
 
 namespace platform::sdl {
-
-using PicturePaths = std::function<std::filesystem::path(std::string_view name)>;
 
 // Draws the element tree with an SDL renderer: the canvas's width fills the
 // output's width, y upward. One texture per picture; texts are laid out by

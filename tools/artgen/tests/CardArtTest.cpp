@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Picture.h"
+#include "memory/MemoryArt.h"
 #include "Pixels.h"
 #include "Render.h"
 
@@ -37,8 +38,8 @@ double meanDifference(cairo_surface_t* first, cairo_surface_t* second) {
 
 TEST(CardArt, FacesAndBacksShareOneOutline) {
   // Otherwise a card would change shape as it turns over.
-  std::vector<RenderedPicture> cards = renderAll(cardFacePictures());
-  for (auto& back : renderAll(cardBackPictures())) cards.push_back(std::move(back));
+  std::vector<RenderedPicture> cards = renderAll(memory::cardFacePictures());
+  for (auto& back : renderAll(memory::cardBackPictures())) cards.push_back(std::move(back));
   cairo_surface_t* reference = cards.front().image.get();
   const int width = cairo_image_surface_get_width(reference);
   const int height = cairo_image_surface_get_height(reference);
@@ -60,7 +61,7 @@ TEST(CardArt, NoTwoFacesLookAlike) {
   // On the same white card, two different emoji still differ by several
   // levels on average; one emoji drawn twice, by nothing.
   constexpr double alike = 4;
-  const std::vector<RenderedPicture> faces = renderAll(cardFacePictures());
+  const std::vector<RenderedPicture> faces = renderAll(memory::cardFacePictures());
   ASSERT_EQ(faces.size(), 45u);
   for (std::size_t i = 0; i < faces.size(); ++i) {
     for (std::size_t j = i + 1; j < faces.size(); ++j) {
@@ -72,7 +73,7 @@ TEST(CardArt, NoTwoFacesLookAlike) {
 
 TEST(CardArt, NoTwoBacksLookAlike) {
   constexpr double alike = 4;
-  const std::vector<RenderedPicture> backs = renderAll(cardBackPictures());
+  const std::vector<RenderedPicture> backs = renderAll(memory::cardBackPictures());
   for (std::size_t i = 0; i < backs.size(); ++i) {
     for (std::size_t j = i + 1; j < backs.size(); ++j) {
       EXPECT_GT(meanDifference(backs[i].image.get(), backs[j].image.get()), alike)

@@ -4,13 +4,14 @@
 #include <string_view>
 #include <vector>
 
-#include "MemoryCard.h"
 #include "Painter.h"
 #include "Picture.h"
+#include "memory/MemoryArt.h"
+#include "memory/MemoryCard.h"
 
 // The backs of the memory game's cards, one look per difficulty and one for
 // the extra levels.
-namespace artgen {
+namespace artgen::memory {
 
 namespace {
 
@@ -119,4 +120,4 @@ std::vector<Picture> cardBackPictures() {
   return pictures;
 }
 
-}  // namespace artgen
+}  // namespace artgen::memory

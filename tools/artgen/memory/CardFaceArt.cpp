@@ -5,13 +5,14 @@
 #include <vector>
 
 #include "Emoji.h"
-#include "MemoryCard.h"
 #include "Painter.h"
 #include "Picture.h"
+#include "memory/MemoryArt.h"
+#include "memory/MemoryCard.h"
 
 // The faces of the memory game's cards: one emoji on a white card each. The
 // game tells pairs apart by number, face_00 onwards, in this order.
-namespace artgen {
+namespace artgen::memory {
 
 namespace {
 
@@ -54,4 +55,4 @@ std::vector<Picture> cardFacePictures() {
   return pictures;
 }
 
-}  // namespace artgen
+}  // namespace artgen::memory

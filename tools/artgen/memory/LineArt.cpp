@@ -7,10 +7,11 @@
 #include "Cards.h"
 #include "Painter.h"
 #include "Picture.h"
+#include "memory/MemoryArt.h"
 
 // The thin decorative lines of the game screens, one per difficulty: a row
 // of rounded dashes broken by a few tiny cards and stars.
-namespace artgen {
+namespace artgen::memory {
 
 namespace {
 
@@ -117,4 +118,4 @@ std::vector<Picture> decorativeLinePictures() {
   return pictures;
 }
 
-}  // namespace artgen
+}  // namespace artgen::memory

@@ -1,4 +1,4 @@
-#include "MemoryCard.h"
+#include "memory/MemoryCard.h"
 
 namespace artgen {
 

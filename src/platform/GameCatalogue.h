@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/Prefs.h"
+#include "platform/Screens.h"
+
+namespace platform {
+
+// How a leaderboard ranks its results and shows them: times in
+// milliseconds are best when lowest, points when highest.
+enum class ScoreKind { Milliseconds, Points };
+
+struct LeaderboardInfo {
+  std::string name;   // as the game submits to it
+  std::string title;  // as a leaderboards view labels it
+  ScoreKind kind = ScoreKind::Points;
+};
+
+// What the player's profile holds, for deciding achievements.
+struct PlayerRecords {
+  std::map<std::string, std::int64_t, std::less<>> best;     // per leaderboard with results
+  std::map<std::string, std::int64_t, std::less<>> results;  // how many, per leaderboard
+  std::int64_t allResults = 0;
+
+  std::optional<std::int64_t> bestOf(std::string_view leaderboard) const {
+    const auto it = best.find(leaderboard);
+    return it == best.end() ? std::nullopt : std::optional(it->second);
+  }
+  std::int64_t resultsOf(std::string_view leaderboard) const {
+    const auto it = results.find(leaderboard);
+    return it == results.end() ? 0 : it->second;
+  }
+};
+
+struct AchievementInfo {
+  std::string id;  // also the badge picture
+  std::string title;
+  std::string description;
+  std::function<bool(const PlayerRecords& records, Prefs& prefs)> earned;
+};
+
+// What the games bring to the whole program: every screen by name, and the
+// facts that the outside services need, in the order the games declared them.
+struct GameCatalogue {
+  ScreenRegistry screens;
+  std::vector<LeaderboardInfo> leaderboards;
+  std::vector<AchievementInfo> achievements;
+  // The games that the house adverts show, in turn (their advert pictures' names).
+  std::vector<std::string> houseAdverts;
+};
+
+}  // namespace platform
