@@ -53,6 +53,12 @@ TEST(DeclaredGame, ItsResultsReachItsOwnLeaderboardAndAchievement) {
   host.frame();
   EXPECT_EQ(host.find("ach_standin").findChild("state").text(), "✓ Earned");
   EXPECT_EQ(host.text("progress"), "1 of 9 earned");
+  // One more row than the card was drawn for: the rows shrink to stay on it.
+  const platform::Rect card = host.find("card").worldRect();
+  const platform::Rect last = host.find("ach_standin").worldRect();
+  const platform::Rect progress = host.find("progress").worldRect();
+  EXPECT_GE(last.y, card.y);
+  EXPECT_LE(host.find("ach_firstpairs").worldRect().y + host.find("ach_firstpairs").worldRect().height, progress.y);
 }
 
 TEST(DeclaredGame, WithoutItTheProgramKeepsItsOwnGamesOnly) {

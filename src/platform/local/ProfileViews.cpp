@@ -28,6 +28,9 @@ constexpr float kRowsTop = -330;
 constexpr float kTabsLeft = 45;
 constexpr float kTabsWidth = kPanelSize.x - 2 * kTabsLeft;
 constexpr float kTabGap = 10;
+constexpr float kAchievementPitch = 124;
+constexpr float kAchievementsTop = -198;  // below the progress line
+constexpr float kAchievementsHeight = kPanelSize.y + kAchievementsTop - 60;
 
 std::string dateOf(std::int64_t seconds) {
   const std::time_t when = static_cast<std::time_t>(seconds);
@@ -152,9 +155,15 @@ Element buildAchievements(Element overlay, Engine& engine, const std::vector<Ach
   const auto earned = std::count_if(achievements.begin(), achievements.end(), [](const Achievement& a) { return a.earned; });
   design::label(card, "progress", RectTransform::at(kTop, {0, -140}, {700, 60}),
                 std::to_string(earned) + " of " + std::to_string(achievements.size()) + " earned", 38, kQuiet);
+  // Rows keep their design size while they fit the card; more of them shrink together.
+  const float rows = static_cast<float>(std::max<std::size_t>(1, achievements.size()));
+  const float pitch = std::min(kAchievementPitch, kAchievementsHeight / rows);
+  const float scale = pitch / kAchievementPitch;
   for (std::size_t i = 0; i < achievements.size(); ++i) {
     const Achievement& a = achievements[i];
-    Element line = design::box(card, std::string(a.id), RectTransform::at(kTop, {0, -260 - i * 124.0f}, {880, 116}));
+    const float middle = kAchievementsTop - static_cast<float>(i) * pitch - pitch / 2;
+    Element line = design::box(card, a.id, RectTransform::at(kTop, {0, middle}, {880, kAchievementPitch - 8}));
+    line.setLocalScale({scale, scale, 1});
     const Color badgeTint = a.earned ? design::kWhite : Color{0.55f, 0.55f, 0.6f, 0.45f};
     design::picture(line, "badge", RectTransform::at(design::kLeft, {10, 0}, {104, 104}, {0, 0.5f}),
                     engine.resources().picture(a.id), badgeTint);
