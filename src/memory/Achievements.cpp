@@ -36,8 +36,8 @@ std::vector<platform::AchievementInfo> achievements() {
       // The stored record counts too: it may predate the profile's scores.
       {"ach_highscorer", "High Scorer", "Score 500 points on the extra ladder",
        [](const PlayerRecords& r, Prefs& prefs) {
-         return std::max<std::int64_t>(r.bestOf(kLadderLeaderboard).value_or(0), prefs.getInt(shell::keys::scorearcade)) >=
-                500;
+         const std::int64_t stored = prefs.getInt(shell::keys::scorearcade);
+         return std::max(r.bestOf(kLadderLeaderboard).value_or(0), stored) >= 500;
        }},
       {"ach_dedicated", "Dedicated", "Win 25 games", [](const PlayerRecords& r, Prefs&) { return r.allResults >= 25; }},
   };

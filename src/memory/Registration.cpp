@@ -19,7 +19,9 @@ void registerGame(platform::GameCatalogue& catalogue) {
       {std::string(kLadderLeaderboard), "Extra", ScoreKind::Points},
   };
   catalogue.leaderboards.insert(catalogue.leaderboards.end(), std::begin(boards), std::end(boards));
-  for (platform::AchievementInfo& achievement : achievements()) catalogue.achievements.push_back(std::move(achievement));
+  std::vector<platform::AchievementInfo> own = achievements();
+  catalogue.achievements.insert(catalogue.achievements.end(), std::make_move_iterator(own.begin()),
+                                std::make_move_iterator(own.end()));
 }
 
 }  // namespace memory

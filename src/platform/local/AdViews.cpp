@@ -83,7 +83,8 @@ void InterstitialView::close() {
 Element buildInterstitial(Element overlay, Engine& engine, const HouseAdverts& adverts, int advert,
                           std::function<void()> onClose) {
   Element view = modalScreen(overlay, "AdInterstitial");
-  design::picture(view, "AdPicture", RectTransform::stretched(), engine.resources().picture(advertName("ad_interstitial_", adverts, advert)));
+  design::picture(view, "AdPicture", RectTransform::stretched(),
+                  engine.resources().picture(advertName("ad_interstitial_", adverts, advert)));
   closeButton(view, engine, [](Element self) {
     if (auto* shown = self.parent().behaviour<InterstitialView>()) shown->close();
   }).setActive(false);
