@@ -1,0 +1,109 @@
+#include "sudoku/DragNumber.h"
+
+#include <algorithm>
+#include <charconv>
+#include <limits>
+
+#include "platform/Engine.h"
+#include "sudoku/Sudoku.h"
+
+namespace sudoku {
+
+namespace {
+
+using platform::Element;
+using platform::Vec2;
+
+// Cells are named by their index; anything else is no cell of the board.
+int indexOf(Element cellElement) {
+  const std::string name = cellElement.name();
+  int index = -1;
+  const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), index);
+  return error == std::errc() && end == name.data() + name.size() ? index : -1;
+}
+
+constexpr float kAtHome = 1e-10f;  // squared distance
+
+}  // namespace
+
+void DragNumber::start() {
+  findSudoku();
+  startPosition = element().worldPosition();
+}
+
+void DragNumber::findSudoku() {
+  if (sudoku == nullptr) sudoku = engine().tree().findBehaviour<Sudoku>();
+}
+
+void DragNumber::beginDrag(Vec2) {
+  returnToStart = false;
+  // A number picked up again while it shows its drop starts from its place.
+  if (dropping.valid()) {
+    stopSequence(dropping);
+    dropping = {};
+    element().setFlag("end", false);
+  }
+}
+
+void DragNumber::drag(Vec2 position) {
+  element().setWorldPosition(position);
+  if (const Element target = acceptingCell()) target.setOutlineShown(true);
+}
+
+void DragNumber::endDrag(Vec2 position) {
+  element().setWorldPosition(position);
+  if (const Element target = acceptingCell()) {
+    if (sudoku != nullptr) sudoku->fill(indexOf(target), element().child(0).findText().text());
+    dropping = startSequence(reset(target.worldPosition()));
+    return;
+  }
+  startTime = time().gameTime();
+  lerpStart = element().worldPosition();
+  journeyLength = distance(lerpStart, startPosition);
+  returnToStart = true;
+}
+
+Element DragNumber::acceptingCell() const {
+  const Element nearest = getClosestCell();
+  if (!nearest || sudoku == nullptr) return {};
+  if (distance(element().worldPosition(), nearest.worldPosition()) > maxDropDistance) return {};
+  const int index = indexOf(nearest);
+  if (index < 0 || sudoku->isClue(index)) return {};
+  return nearest;
+}
+
+Element DragNumber::getClosestCell() const {
+  Element closest;
+  float best = std::numeric_limits<float>::infinity();
+  const Vec2 here = element().worldPosition();
+  for (const Element candidate : engine().tree().findAllWithTag("cell")) {
+    candidate.setOutlineShown(false);
+    const float d = distance(here, candidate.worldPosition());
+    if (d < best) {
+      best = d;
+      closest = candidate;
+    }
+  }
+  return closest;
+}
+
+void DragNumber::update() {
+  if (!returnToStart) return;
+  const double speed = static_cast<double>(resetSpeed) * 100;
+  const double t = journeyLength > 0 ? (time().gameTime() - startTime) * speed / journeyLength : 1;
+  const float along = static_cast<float>(std::clamp(t, 0.0, 1.0));
+  const Vec2 at = lerpStart + (startPosition - lerpStart) * along;
+  element().setWorldPosition(at);
+  if (platform::lengthSquared(at - startPosition) < kAtHome) returnToStart = false;
+}
+
+platform::Sequence DragNumber::reset(Vec2 cellPosition) {
+  element().setWorldPosition(cellPosition);
+  element().setFlag("end", true);
+  co_await platform::wait(0.3);
+  element().setWorldPosition(startPosition);
+  element().setFlag("end", false);
+  dropping = {};
+}
+
+}  // namespace sudoku

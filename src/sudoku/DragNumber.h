@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/Behaviour.h"
+
+namespace sudoku {
+
+class Sudoku;
+
+// A number of the panel that the player drags onto a cell. Dropped near a
+// cell that is not a clue it writes its text there; anywhere else it glides
+// home. Its child 0 holds the text it writes.
+class DragNumber : public platform::BehaviourOf<DragNumber>, public platform::DragHandler {
+ public:
+  // Settings of the screen's design.
+  float maxDropDistance = 60;
+  int resetSpeed = 30;  // the glide covers resetSpeed × 100 units a second
+
+  void start() override;
+  void update() override;
+  void beginDrag(platform::Vec2 position) override;
+  void drag(platform::Vec2 position) override;
+  void endDrag(platform::Vec2 position) override;
+
+  // The nearest cell by x and y, every outline switched off on the way.
+  platform::Element getClosestCell() const;
+
+  bool gliding() const { return returnToStart; }
+  platform::Vec2 home() const { return startPosition; }
+
+ private:
+  // The cell that would take a drop here, if any.
+  platform::Element acceptingCell() const;
+  void findSudoku();
+  platform::Sequence reset(platform::Vec2 cellPosition);
+
+  bool returnToStart = false;
+  double startTime = 0;
+  float journeyLength = 0;
+  platform::Vec2 lerpStart;
+  Sudoku* sudoku = nullptr;
+  platform::Vec2 startPosition;
+  platform::SequenceHandle dropping;
+};
+
+}  // namespace sudoku

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/Behaviour.h"
+#include "sudoku/ClueSelection.h"
+#include "sudoku/cell.h"
+
+namespace sudoku {
+
+// The sudoku screen. Its element is the board: its rectangle and grid layout
+// hold the nine boxes. It makes a solution, builds the board cell by cell,
+// selects the clues and reveals the puzzle; the numbers dropped by
+// DragNumber fill it. The cells' labels show the model's digits.
+class Sudoku : public platform::BehaviourOf<Sudoku> {
+ public:
+  // Settings of the screen's design.
+  clueGenerator clueGeneratorType = clueGenerator::automatic;
+  int simpleClueGeneratorMinClues = 30;
+  float effectTime = 1.5f;
+  float fadeSpeed = 2;
+  platform::Color clueColor, clueLabelColor, emptyColor, labelColor, correctColor, wrongColor, conflictColor;
+  platform::Picture cellBackground;
+  platform::Element cell;
+  platform::Element cellGrid;
+  platform::Element loadingText;
+  platform::Element numbers;
+  platform::Element newButton;
+  platform::Element maxCluesText;
+  platform::Element maxCluesSlider;
+  platform::Element maxCluesHandle;
+  platform::Element solvedPanel;  // carries the flag "solved"
+  platform::Element solvedTitle;
+  platform::Element solvedTime;
+  platform::Element solvedNew;
+  // Labelled by the stored language.
+  platform::Element titulo;
+  platform::Element cluesCaption;
+  platform::Element botonBack;
+  platform::Element botonSolution;
+  platform::Sound dropSound;
+  platform::Sound solvedSound;
+
+  std::vector<sudoku::cell> cells;
+
+  void start() override;
+  void update() override;
+
+  // The slider's change action.
+  void updateMaxClues();
+  // The solution button: every cell the player fills shows its digit,
+  // coloured by whether the player had it right.
+  void showSolution();
+  // The new-puzzle button: a new screen once the puzzle is ready.
+  void restart();
+  void quit();
+
+  bool isClue(int index) const;
+  // A dropped number: the cell shows the text's digit, or nothing for "".
+  void fill(int index, const std::string& text);
+
+  // For tests and dumps.
+  int maxCluesNow() const { return maxClues; }
+  bool ready() const { return revealed_; }
+
+ private:
+  void setTexts();
+  void limitSetUp();
+  void tintHandle();
+  void generate();
+  void showPuzzle();
+  void showConflicts();
+  void showSolved();
+  void play(const platform::Sound& sound);
+  platform::Sequence loadGrid();
+  platform::Sequence getClues();
+  platform::Sequence showNumbers();
+  platform::Sequence solution();
+
+  platform::Element grid() const { return element(); }
+  std::vector<platform::Element> labels;
+  int maxClues = 0;
+  bool fade = false;
+  bool revealed_ = false;
+  bool solutionShown = false;
+  bool solved = false;
+  double playStartedAt = 0;
+};
+
+}  // namespace sudoku

@@ -1,0 +1,244 @@
+#include "sudoku/SudokuScreen.h"
+
+#include <algorithm>
+
+#include "platform/Design.h"
+#include "platform/Engine.h"
+#include "platform/FitToParent.h"
+#include "shell/Banners.h"
+#include "sudoku/ClueLimit.h"
+#include "sudoku/DragNumber.h"
+#include "sudoku/Sudoku.h"
+
+namespace sudoku {
+
+namespace {
+
+using platform::Color;
+using platform::Ease;
+using platform::Element;
+using platform::RectTransform;
+using platform::Tween;
+using platform::Vec2;
+namespace design = platform::design;
+
+constexpr Color kInk = Color::rgb255(40, 48, 66);
+constexpr Color kPanel = Color::rgb255(255, 255, 255, 0.72f);
+constexpr Color kShade = Color::rgb255(20, 26, 40, 0.55f);
+constexpr Color kBackground = Color::rgb255(226, 232, 248);
+
+// Spacing of the boxes on the board and of the cells in a box: the outline
+// of a lit cell fills the gap around it.
+constexpr float kBoxSpacing = 12;
+constexpr float kCellSpacing = 6;
+constexpr int kBoxPadding = 8;
+constexpr float kOutlineWidth = 6;
+
+constexpr float kTopBand = 300;  // back button, title, the clue-limit slider
+constexpr float kMargin = 20;
+constexpr float kTileSize = 100;
+constexpr float kTileGap = 4;
+constexpr float kButtonHeight = 140;
+constexpr float kBelowBoard = 30 + kTileSize + 20 + kButtonHeight;
+
+// Where the board and the panel below it go: the board as large as the
+// width and the height allow, the pair centred between the top band and the
+// banner, so a tall window keeps the numbers close under the board.
+struct Layout {
+  float board = 0;
+  float boardTop = 0;  // from the top of the canvas
+  float cell = 0;
+
+  static Layout of(Vec2 canvas) {
+    Layout l;
+    const float free = canvas.y - kTopBand - platform::kBannerHeight - kMargin;
+    l.board = std::clamp(free - kBelowBoard, 300.0f, canvas.x - 2 * kMargin);
+    l.boardTop = kTopBand + std::max(0.0f, (free - kBelowBoard - l.board) / 2);
+    const float box = (l.board - 2 * kBoxSpacing) / 3;
+    l.cell = (box - 2 * kCellSpacing - 2 * kBoxPadding) / 3;
+    return l;
+  }
+};
+
+RectTransform fromTop(Vec2 anchor, float x, float yFromTop, Vec2 size, Vec2 pivot) {
+  return RectTransform::at(anchor, {x, -yFromTop}, size, pivot);
+}
+
+// One cell: its background with the outline and the tag, the label (child
+// 0) and the cover (child 1).
+Element cellTemplate(Element holder, platform::Engine& engine, float side) {
+  Element root = design::panel(holder, "cell", RectTransform::at(design::kCenter, {0, 0}, {side, side}), design::kWhite, 14);
+  root.setTag("cell").addPart(platform::Outline{false, Color::rgb255(250, 190, 30), kOutlineWidth});
+  Element label = design::label(root, "label", RectTransform::stretched(), "", side * 0.62f, kInk);
+  label.part<platform::Text>()->wrap = false;
+  design::picture(root, "cover", RectTransform::stretched(-2, -2, -2, -2), engine.resources().picture("sudoku_cover"));
+  return root;
+}
+
+Element boxTemplate(Element holder, platform::Engine& engine) {
+  Element box = design::picture(holder, "cellGrid", RectTransform::at(design::kCenter, {0, 0}, {300, 300}),
+                                engine.resources().picture("sudoku_box"));
+  box.addPart(platform::GridLayout{{90, 90}, {kCellSpacing, kCellSpacing},
+                                   {kBoxPadding, kBoxPadding, kBoxPadding, kBoxPadding}});
+  return box;
+}
+
+void header(Element root, platform::Engine& engine, Sudoku& game) {
+  game.botonBack = design::labelledButton(root, "botonBack", fromTop(design::kTopLeft, 30, 30, {250, 110}, {0, 1}),
+                                          engine.resources().picture("pill_blue"), "« Back", 44, design::kWhite);
+  game.botonBack.onClick([](Element self) {
+    if (auto* sudoku = self.tree()->findBehaviour<Sudoku>()) sudoku->quit();
+  });
+  game.titulo = design::label(root, "titulo", fromTop(design::kTop, 0, 30, {480, 110}, {0.5f, 1}), "Sudoku", 84, kInk);
+  game.titulo.part<platform::Text>()->wrap = false;
+}
+
+// The clue limit: its caption, the slider with its tinted handle, its number.
+void limitRow(Element root, platform::Engine& engine, Sudoku& game) {
+  Element row = design::panel(root, "maxCluesRow", fromTop(design::kTop, 0, 165, {1000, 110}, {0.5f, 1}), kPanel, 36);
+  game.cluesCaption = design::label(row, "cluesCaption", RectTransform::at(design::kLeft, {30, 0}, {250, 80}, {0, 0.5f}),
+                                    "Max clues", 40, kInk, platform::HorizontalAlign::Left, false);
+  game.cluesCaption.part<platform::Text>()->wrap = false;
+  game.cluesCaption.part<platform::Text>()->minFontSize = 24;
+  Element slider = design::picture(row, "maxCluesSlider", RectTransform::at(design::kCenter, {50, 0}, {520, 40}),
+                                   engine.resources().picture("sudoku_slider_track"));
+  game.maxCluesHandle = design::picture(slider, "maxCluesHandle", RectTransform::at(design::kLeft, {0, 0}, {84, 84}),
+                                        engine.resources().picture("sudoku_slider_handle"));
+  platform::Slider part;
+  part.min = static_cast<float>(kSliderMin);
+  part.max = static_cast<float>(kSliderMax);
+  part.wholeNumbers = true;
+  part.handleChild = 0;
+  part.onValueChanged.push_back([](Element self, float) {
+    if (auto* sudoku = self.tree()->findBehaviour<Sudoku>()) sudoku->updateMaxClues();
+  });
+  slider.addPart(part);
+  game.maxCluesSlider = slider;
+  game.maxCluesText = design::label(row, "maxCluesText", RectTransform::at(design::kRight, {-30, 0}, {110, 80}, {1, 0.5f}),
+                                    "50", 52, kInk, platform::HorizontalAlign::Right);
+}
+
+// A number of the panel: its tile, its text (child 0) and how it drops.
+Element numberTile(Element panel, platform::Engine& engine, const Layout& layout, int slot, std::string name,
+                   const char* picture, std::string text) {
+  const float x = static_cast<float>(slot) * (kTileSize + kTileGap);
+  Element tile = design::box(panel, std::move(name), RectTransform::at(design::kTopLeft, {x, 0}, {kTileSize, kTileSize}, {0, 1}));
+  Element face = design::picture(tile, "tile", RectTransform::stretched(), engine.resources().picture(picture));
+  Element label = design::label(face, "digit", RectTransform::stretched(0, 10, 0, 4), std::move(text), 64, design::kWhite);
+  label.part<platform::Text>()->wrap = false;
+  DragNumber& drag = *tile.addBehaviour<DragNumber>();
+  drag.maxDropDistance = layout.cell * 0.6f;
+  drag.resetSpeed = 30;
+  platform::Animator animator;
+  animator.bind("end", true,
+                {Tween::scale({}, {0.55f, 0.55f}, 0.25f).easing(Ease::InOutCubic), Tween::alpha({}, 0, 0.25f, 0.05f)});
+  animator.bind("end", false, {Tween::scale({}, {1, 1}, 0), Tween::alpha({}, 1, 0)});
+  tile.addPart(std::move(animator));
+  return tile;
+}
+
+// Child 0 the solution button, children 1 to 9 the digits, child 10 the eraser.
+Element numbersPanel(Element root, platform::Engine& engine, const Layout& layout, Sudoku& game) {
+  const float width = 10 * kTileSize + 9 * kTileGap;
+  const float top = layout.boardTop + layout.board + 30;
+  Element panel = design::box(root, "numbers", fromTop(design::kTop, 0, top, {width, kTileSize + 20 + kButtonHeight}, {0.5f, 1}));
+  game.botonSolution = design::labelledButton(
+      panel, "botonSolution", RectTransform::at(design::kBottomLeft, {0, 0}, {500, kButtonHeight}, {0, 0}),
+      engine.resources().picture("sudoku_solution"), "Solution", 50, kInk, {130, 14, 24, 20});
+  game.botonSolution.onClick([](Element self) {
+    if (auto* sudoku = self.tree()->findBehaviour<Sudoku>()) sudoku->showSolution();
+  });
+  for (int digit = 1; digit <= 9; ++digit) {
+    numberTile(panel, engine, layout, digit - 1, "number" + std::to_string(digit), "sudoku_tile", std::to_string(digit));
+  }
+  numberTile(panel, engine, layout, 9, "eraser", "sudoku_eraser", "");
+  return panel;
+}
+
+Element newPuzzleButton(Element root, platform::Engine& engine, const Layout& layout) {
+  const float top = layout.boardTop + layout.board + 30 + kTileSize + 20;
+  const float width = 10 * kTileSize + 9 * kTileGap;
+  Element button = design::labelledButton(root, "newButton",
+                                          fromTop(design::kTop, width / 2 - 250, top, {500, kButtonHeight}, {0.5f, 1}),
+                                          engine.resources().picture("sudoku_new"), "New", 50, design::kWhite,
+                                          {130, 14, 24, 20});
+  button.onClick([](Element self) {
+    if (auto* sudoku = self.tree()->findBehaviour<Sudoku>()) sudoku->restart();
+  });
+  return button;
+}
+
+// The solved panel over the whole screen: its holder is always shown, since
+// a hidden element's animations stand still; "solved" shows the shade and
+// pops the card in. The card is child 0 of child 0.
+Element solvedPanel(Element root, platform::Engine& engine, Sudoku& game) {
+  Element holder = design::box(root, "solvedAnimator", RectTransform::stretched());
+  Element shade = design::panel(holder, "solvedPanel", RectTransform::stretched(), kShade).setBlocksPointer(true);
+  shade.setActive(false);
+  Element fit = design::box(shade, "fit", RectTransform::at(design::kCenter, {0, 60}, {860, 720}));
+  fit.addBehaviour<platform::FitToParent>(Vec2{900, 760});
+  Element card = design::panel(fit, "card", RectTransform::stretched(), design::kWhite, 48).setBlocksPointer(true);
+  design::picture(card, "badge", RectTransform::at(design::kTop, {0, -40}, {200, 200}, {0.5f, 1}),
+                  engine.resources().picture("sudoku_solved"));
+  game.solvedTitle = design::label(card, "solvedTitle", RectTransform::at(design::kTop, {0, -250}, {780, 110}, {0.5f, 1}),
+                                   "Solved!", 84, kInk);
+  game.solvedTime = design::label(card, "solvedTime", RectTransform::at(design::kTop, {0, -370}, {780, 80}, {0.5f, 1}),
+                                  "", 60, kInk, platform::HorizontalAlign::Center, false);
+  game.solvedNew = design::labelledButton(card, "solvedNew", RectTransform::at(design::kBottom, {0, 60}, {560, 150}, {0.5f, 0}),
+                                          engine.resources().picture("pill_green"), "Another puzzle", 52, design::kWhite);
+  game.solvedNew.onClick([](Element self) {
+    if (auto* sudoku = self.tree()->findBehaviour<Sudoku>()) sudoku->restart();
+  });
+  platform::Animator animator;
+  animator.bind("solved", true,
+                {Tween::shown({0}, true), Tween::alpha({0}, 1, 0.3f).startingAt({0, 0, 0, 0}),
+                 Tween::scale({0, 0, 0}, {1, 1}, 0.45f).startingAt({0.6f, 0.6f, 1, 0}).easing(Ease::OutBack)});
+  holder.addPart(std::move(animator));
+  game.solvedPanel = holder;
+  return holder;
+}
+
+Sudoku& board(Element root, platform::Engine& engine, const Layout& layout) {
+  Element templates = design::box(root, "templates", RectTransform::stretched()).setActive(false);
+  Element area = design::box(root, "board", fromTop(design::kTop, 0, layout.boardTop, {layout.board, layout.board}, {0.5f, 1}));
+  area.addPart(platform::GridLayout{{100, 100}, {kBoxSpacing, kBoxSpacing}, {}});
+  Sudoku& game = *area.addBehaviour<Sudoku>();
+  game.cell = cellTemplate(templates, engine, layout.cell);
+  game.cellGrid = boxTemplate(templates, engine);
+  game.clueGeneratorType = clueGenerator::automatic;
+  game.simpleClueGeneratorMinClues = 30;
+  game.effectTime = 1.6f;
+  game.fadeSpeed = 2.5f;
+  game.clueColor = Color::rgb255(214, 222, 240);
+  game.clueLabelColor = kInk;
+  game.emptyColor = design::kWhite;
+  game.labelColor = Color::rgb255(44, 105, 177);
+  game.correctColor = Color::rgb255(190, 238, 196);
+  game.wrongColor = Color::rgb255(250, 196, 190);
+  game.conflictColor = Color::rgb255(220, 60, 40);
+  game.cellBackground = engine.resources().picture("sudoku_cell");
+  game.dropSound = engine.resources().sound("sonido_carta");
+  game.solvedSound = engine.resources().sound("sonido_pareja");
+  return game;
+}
+
+}  // namespace
+
+void sudokuScreen(Element root, platform::Engine& engine) {
+  engine.device().setBackgroundColor(kBackground);
+  design::picture(root, "fondo", RectTransform::stretched(), engine.resources().picture("fondo_sudoku"));
+  const Layout layout = Layout::of(engine.tree().canvasSize());
+  Sudoku& game = board(root, engine, layout);
+  header(root, engine, game);
+  limitRow(root, engine, game);
+  // Where the numbers will come, so the board's build stays in view.
+  game.loadingText = design::label(root, "loadingText",
+                                   fromTop(design::kTop, 0, layout.boardTop + layout.board + 30, {1000, kTileSize}, {0.5f, 1}),
+                                   "Making your puzzle…", 56, kInk);
+  game.numbers = numbersPanel(root, engine, layout, game);
+  game.newButton = newPuzzleButton(root, engine, layout);
+  solvedPanel(root, engine, game);
+  root.addBehaviour<shell::Banners>();
+}
+
+}  // namespace sudoku

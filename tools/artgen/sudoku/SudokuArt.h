@@ -1,0 +1,13 @@
+#pragma once
+
+#include <vector>
+
+#include "Picture.h"
+
+// The sudoku screen's pictures: cells, boxes, number tiles, its buttons and
+// the clue-limit slider.
+namespace artgen::sudoku {
+
+std::vector<Picture> pictures();
+
+}  // namespace artgen::sudoku
