@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <fstream>
+#include <map>
 #include <iostream>
 #include <sstream>
 
@@ -30,6 +31,16 @@ std::optional<double> number(const std::string& text) {
   } catch (const std::exception&) {
     return std::nullopt;
   }
+}
+
+using PointerStep = void (platform::headless::HeadlessFrontEnd::*)(platform::Vec2);
+
+// A drag taken apart, one frame a step.
+const std::map<std::string, PointerStep, std::less<>>& pointerSteps() {
+  using platform::headless::HeadlessFrontEnd;
+  static const std::map<std::string, PointerStep, std::less<>> steps{
+      {"press", &HeadlessFrontEnd::mouseDown}, {"move", &HeadlessFrontEnd::mouseMove}, {"release", &HeadlessFrontEnd::mouseUp}};
+  return steps;
 }
 
 int framesFor(double seconds) { return static_cast<int>(std::lround(std::max(0.0, seconds) / kStep)); }
@@ -74,6 +85,11 @@ bool Automation::run(std::string_view line) {
   if (command == "drag" && words.size() == 6 && allNumbers) {
     return drag({static_cast<float>(numbers[0]), static_cast<float>(numbers[1])},
                 {static_cast<float>(numbers[2]), static_cast<float>(numbers[3])}, numbers[4]);
+  }
+  if (const auto step = pointerSteps().find(command); step != pointerSteps().end() && words.size() == 3 && allNumbers) {
+    (frontEnd_.*(step->second))({static_cast<float>(numbers[0]), static_cast<float>(numbers[1])});
+    frontEnd_.frame();
+    return true;
   }
   if (command == "back" && words.size() == 1) {
     frontEnd_.back();

@@ -1,5 +1,6 @@
 #include <iostream>
 
+#include "app/AllGames.h"
 #include "app/Automation.h"
 #include "app/CommandLine.h"
 #include "app/Game.h"
@@ -19,17 +20,30 @@ int playInWindow(const app::Options& options) {
   return 0;
 }
 
+void printUsage(std::ostream& out, const std::vector<platform::CommandLineTool>& tools) {
+  out << app::kUsage;
+  for (const auto& tool : tools) out << "       zelquor " << tool.option << " " << tool.usage << "\n";
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  const app::ParsedCommandLine parsed = app::parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+  const std::vector<std::string> arguments(argv + 1, argv + argc);
+  const std::vector<platform::CommandLineTool> tools = app::allGames().tools;
+  for (const auto& tool : tools) {
+    if (!arguments.empty() && arguments.front() == tool.option) {
+      return tool.run({arguments.begin() + 1, arguments.end()}, std::cout, std::cerr);
+    }
+  }
+  const app::ParsedCommandLine parsed = app::parseCommandLine(arguments);
   if (!parsed.options) {
-    std::cerr << "zelquor: " << parsed.error << "\n" << app::kUsage;
+    std::cerr << "zelquor: " << parsed.error << "\n";
+    printUsage(std::cerr, tools);
     return 2;
   }
   const app::Options& options = *parsed.options;
   if (options.help) {
-    std::cout << app::kUsage;
+    printUsage(std::cout, tools);
     return 0;
   }
   if (!options.headless) return playInWindow(options);

@@ -91,6 +91,9 @@ class DragHandler {
   virtual void beginDrag(Vec2 position) { (void)position; }
   virtual void drag(Vec2 position) { (void)position; }
   virtual void endDrag(Vec2 position) { (void)position; }
+  // The system took the pointer away (a cancelled touch): ends as a release
+  // unless the handler knows better.
+  virtual void cancelDrag(Vec2 position) { endDrag(position); }
 };
 
 }  // namespace platform

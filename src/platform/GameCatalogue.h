@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <iosfwd>
 #include <map>
 #include <optional>
 #include <string>
@@ -46,6 +47,14 @@ struct AchievementInfo {
   std::function<bool(const PlayerRecords& records, Prefs& prefs)> earned;
 };
 
+// A command a game offers on the program's command line, for tests and
+// comparisons: `zelquor <option> <arguments>...`. Returns the exit status.
+struct CommandLineTool {
+  std::string option;  // such as "--sudoku-generate"
+  std::string usage;   // its arguments, for the program's usage text
+  std::function<int(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err)> run;
+};
+
 // What the games bring to the whole program: every screen by name, and the
 // facts that the outside services need, in the order the games declared them.
 struct GameCatalogue {
@@ -54,6 +63,7 @@ struct GameCatalogue {
   std::vector<AchievementInfo> achievements;
   // The games that the house adverts show, in turn (their advert pictures' names).
   std::vector<std::string> houseAdverts;
+  std::vector<CommandLineTool> tools;
 };
 
 }  // namespace platform

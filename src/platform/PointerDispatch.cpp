@@ -95,7 +95,13 @@ void PointerDispatch::release(int id, Vec2 position, ElementTree& tree, bool can
   pointers_.erase(it);
   setPressed(pointer.target, false);
   if (pointer.dragging) {
-    if (DragHandler* handler = dragHandlerOf(pointer.target)) handler->endDrag(position);
+    if (DragHandler* handler = dragHandlerOf(pointer.target)) {
+      if (cancelled) {
+        handler->cancelDrag(position);
+      } else {
+        handler->endDrag(position);
+      }
+    }
   }
   if (cancelled || !pointer.target.interactable()) return;
   if (pointer.dragging && dragHandlerOf(pointer.target) != nullptr) return;

@@ -6,6 +6,10 @@ namespace platform {
 
 void ScreenRegistry::add(std::string name, ScreenDesign design) { designs_[std::move(name)] = std::move(design); }
 
+void ScreenRegistry::remove(std::string_view name) {
+  if (const auto it = designs_.find(name); it != designs_.end()) designs_.erase(it);
+}
+
 const ScreenDesign* ScreenRegistry::find(std::string_view name) const {
   const auto it = designs_.find(name);
   return it == designs_.end() ? nullptr : &it->second;

@@ -22,6 +22,7 @@ using ScreenDesign = std::function<void(Element root, Engine& engine)>;
 class ScreenRegistry {
  public:
   void add(std::string name, ScreenDesign design);
+  void remove(std::string_view name);
   const ScreenDesign* find(std::string_view name) const;
   std::vector<std::string> names() const;
 

@@ -93,10 +93,11 @@ void showPuzzle(std::vector<cell>& cells) {
   for (cell& c : cells) c.label = c.clue ? c.solution : 0;
 }
 
-ClueSelection::ClueSelection(clueGenerator type, int maxClues) : type_(type), maxClues_(maxClues) {}
+ClueSelection::ClueSelection(clueGenerator type, int maxClues, int maxAttempts)
+    : type_(type), maxClues_(maxClues), maxAttempts_(maxAttempts) {}
 
 bool ClueSelection::done(const std::vector<cell>& cells) const {
-  return clues(cells) <= maxClues_ || attempts_ >= kMaxAttempts;
+  return clues(cells) <= maxClues_ || attempts_ >= maxAttempts_;
 }
 
 void ClueSelection::attempt(std::vector<cell>& cells, const IntDraw& draw) {

@@ -11,6 +11,9 @@ namespace sudoku {
 
 enum class clueGenerator { simple = 0, efficient = 1, automatic = 2 };
 
+// The screen's choice of where automatic turns from efficient to simple.
+inline constexpr int kSimpleClueGeneratorMinClues = 30;
+
 // Under automatic, limits below simpleMinClues use efficient, the others simple.
 clueGenerator resolveAutomatic(clueGenerator type, int maxClues, int simpleMinClues);
 
@@ -34,7 +37,7 @@ class ClueSelection {
   static constexpr int kMaxAttempts = 1000;
   static constexpr int kAttemptsPerSolution = 30;
 
-  ClueSelection(clueGenerator type, int maxClues);
+  ClueSelection(clueGenerator type, int maxClues, int maxAttempts = kMaxAttempts);
 
   bool done(const std::vector<cell>& cells) const;
   void attempt(std::vector<cell>& cells, const IntDraw& draw);
@@ -48,6 +51,7 @@ class ClueSelection {
  private:
   clueGenerator type_;
   int maxClues_;
+  int maxAttempts_;
   int attempts_ = 0;
   int clueAttempts_ = 0;
   std::vector<cell> best_;

@@ -57,6 +57,15 @@ void DragNumber::endDrag(Vec2 position) {
     dropping = startSequence(reset(target.worldPosition()));
     return;
   }
+  glideHome();
+}
+
+void DragNumber::cancelDrag(Vec2) {
+  getClosestCell();  // its outlines off
+  glideHome();
+}
+
+void DragNumber::glideHome() {
   startTime = time().gameTime();
   lerpStart = element().worldPosition();
   journeyLength = distance(lerpStart, startPosition);

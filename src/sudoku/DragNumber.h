@@ -20,6 +20,8 @@ class DragNumber : public platform::BehaviourOf<DragNumber>, public platform::Dr
   void beginDrag(platform::Vec2 position) override;
   void drag(platform::Vec2 position) override;
   void endDrag(platform::Vec2 position) override;
+  // A drag the system cancelled writes nothing: the number glides home.
+  void cancelDrag(platform::Vec2 position) override;
 
   // The nearest cell by x and y, every outline switched off on the way.
   platform::Element getClosestCell() const;
@@ -31,6 +33,7 @@ class DragNumber : public platform::BehaviourOf<DragNumber>, public platform::Dr
   // The cell that would take a drop here, if any.
   platform::Element acceptingCell() const;
   void findSudoku();
+  void glideHome();
   platform::Sequence reset(platform::Vec2 cellPosition);
 
   bool returnToStart = false;

@@ -114,7 +114,8 @@ platform::Sequence Sudoku::loadGrid() {
 
 platform::Sequence Sudoku::getClues() {
   const IntDraw draw = [this](int min, int max) { return engine().random().range(min, max); };
-  ClueSelection selection(clueGeneratorType, maxClues);
+  ClueSelection selection(clueGeneratorType, maxClues, maxAttempts);
+  selecting_ = true;
   auto sliceStart = Clock::now();
   while (!selection.done(cells)) {
     selection.attempt(cells, draw);
@@ -126,6 +127,7 @@ platform::Sequence Sudoku::getClues() {
     log().error("Sudoku: no puzzle with at most " + std::to_string(maxClues) + " clues in " +
                 std::to_string(selection.attempts()) + " attempts; showing one with " + std::to_string(clues(cells)));
   }
+  selecting_ = false;
   showPuzzle();
   fade = true;
   playStartedAt = time().gameTime();

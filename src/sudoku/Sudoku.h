@@ -18,6 +18,8 @@ class Sudoku : public platform::BehaviourOf<Sudoku> {
   // Settings of the screen's design.
   clueGenerator clueGeneratorType = clueGenerator::automatic;
   int simpleClueGeneratorMinClues = 30;
+  // A limit no attempt reaches ends after this many with the fewest clues.
+  int maxAttempts = ClueSelection::kMaxAttempts;
   float effectTime = 1.5f;
   float fadeSpeed = 2;
   platform::Color clueColor, clueLabelColor, emptyColor, labelColor, correctColor, wrongColor, conflictColor;
@@ -63,6 +65,7 @@ class Sudoku : public platform::BehaviourOf<Sudoku> {
   // For tests and dumps.
   int maxCluesNow() const { return maxClues; }
   bool ready() const { return revealed_; }
+  bool selecting() const { return selecting_; }
 
  private:
   void setTexts();
@@ -83,6 +86,7 @@ class Sudoku : public platform::BehaviourOf<Sudoku> {
   int maxClues = 0;
   bool fade = false;
   bool revealed_ = false;
+  bool selecting_ = false;
   bool solutionShown = false;
   bool solved = false;
   double playStartedAt = 0;

@@ -206,7 +206,7 @@ Sudoku& board(Element root, platform::Engine& engine, const Layout& layout) {
   game.cell = cellTemplate(templates, engine, layout.cell);
   game.cellGrid = boxTemplate(templates, engine);
   game.clueGeneratorType = clueGenerator::automatic;
-  game.simpleClueGeneratorMinClues = 30;
+  game.simpleClueGeneratorMinClues = kSimpleClueGeneratorMinClues;
   game.effectTime = 1.6f;
   game.fadeSpeed = 2.5f;
   game.clueColor = Color::rgb255(214, 222, 240);

@@ -17,7 +17,8 @@ sys.path.insert(0, str(pathlib.Path(__file__).parent))
 from driver import Player, named  # noqa: E402
 
 SOURCE, GENERATOR, COMPILER = sys.argv[1:4] if len(sys.argv) >= 4 else (None, None, None)
-GAMES_LINE = "add_subdirectory(memory)\n"
+# Declared last, the stand-in's screen takes the place of the game of that name.
+LAST_LINE = "\n# Last: the program registers every game declared above.\n"
 
 
 def plant(tree):
@@ -30,9 +31,9 @@ def plant(tree):
     shutil.copytree(stand_in / "art", tree / "tools/artgen/standin")
     games = tree / "src/CMakeLists.txt"
     text = games.read_text()
-    if GAMES_LINE not in text:
-        raise AssertionError(f"{games} has no line {GAMES_LINE!r} to add the game after")
-    games.write_text(text.replace(GAMES_LINE, GAMES_LINE + "add_subdirectory(standin)\n"))
+    if LAST_LINE not in text:
+        raise AssertionError(f"{games} has no line {LAST_LINE.strip()!r} to add the game before")
+    games.write_text(text.replace(LAST_LINE, "add_subdirectory(standin)\n" + LAST_LINE))
 
 
 def build(tree):

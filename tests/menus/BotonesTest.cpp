@@ -188,7 +188,14 @@ TEST_F(MainMenu, BackKeyGoesToAnOpenModalViewInstead) {
   EXPECT_TRUE(host.frontEnd().running());
 }
 
-TEST_F(MainMenu, PuzzleShortcutsStayHiddenWithoutTheirScreens) {
+TEST(MainMenuShortcuts, PuzzleShortcutsStayHiddenWithoutTheirScreens) {
+  HostOptions options = menuOptions();
+  options.screens = [](platform::ScreenRegistry& registry) {
+    testing_support::addMissingMenuStandIns(registry);
+    testing_support::removePuzzleScreens(registry);
+  };
+  TestHost host(options);
+  host.boot();
   for (const char* name : {"botonSliding", "botonSudoku", "botonTicTacToe", "botonWordSearch"}) {
     EXPECT_FALSE(host.visible(name)) << name;
   }
@@ -198,6 +205,7 @@ TEST(MainMenuShortcuts, ShortcutOpensItsPuzzleOnceTheScreenExists) {
   HostOptions options = menuOptions();
   options.screens = [](platform::ScreenRegistry& registry) {
     testing_support::addMissingMenuStandIns(registry);
+    testing_support::removePuzzleScreens(registry);
     testing_support::addStandIns(registry, {"Sudoku"});
   };
   TestHost host(options);

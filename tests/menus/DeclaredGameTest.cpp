@@ -2,6 +2,7 @@
 // on the main menu, and its leaderboard and achievement join the profile.
 #include <gtest/gtest.h>
 
+#include "StandInScreens.h"
 #include "TestHost.h"
 #include "standin/Registration.h"
 #include "standin/StandInPuzzle.h"
@@ -13,7 +14,11 @@ using testing_support::TestHost;
 
 HostOptions withStandInGame() {
   HostOptions options;
-  options.games = {standin::registerGame};
+  // In a build of the memory game and this puzzle alone.
+  options.games = {[](platform::GameCatalogue& catalogue) {
+    testing_support::removePuzzleScreens(catalogue.screens);
+    standin::registerGame(catalogue);
+  }};
   options.localServices = true;
   return options;
 }
@@ -66,8 +71,10 @@ TEST(DeclaredGame, WithoutItTheProgramKeepsItsOwnGamesOnly) {
   options.localServices = true;
   TestHost host(options);
   host.boot();
-  EXPECT_FALSE(host.visible("botonSudoku"));
   EXPECT_FALSE(host.localGames().leaderboards().submit(standin::kLeaderboard, 1, 0)) << "an unknown leaderboard";
+  host.localGames().showAchievements();
+  host.frame();
+  EXPECT_FALSE(host.find("ach_standin"));
 }
 
 }  // namespace

@@ -1,1 +1,85 @@
+#include "SudokuHarness.h"
 
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "shell/ScreenNames.h"
+#include "sudoku/SudokuScreen.h"
+
+namespace sudoku_testing {
+
+namespace {
+
+testing_support::HostOptions options(const SudokuSetup& setup) {
+  testing_support::HostOptions options;
+  options.canvas = setup.canvas;
+  options.screens = [setup](platform::ScreenRegistry& registry) {
+    registry.add(std::string(shell::screens::sudoku), [setup](Element root, platform::Engine& engine) {
+      sudoku::sudokuScreen(root, engine);
+      if (setup.tweak) setup.tweak(*root.findChild("board").behaviour<sudoku::Sudoku>());
+    });
+  };
+  return options;
+}
+
+}  // namespace
+
+SudokuScreen::SudokuScreen(SudokuSetup setup) : setup_(std::move(setup)), host_(options(setup_)) {
+  for (const auto& [key, value] : setup_.strings) host_.prefs().setString(key, value);
+  for (const auto& [key, value] : setup_.ints) host_.prefs().setInt(key, value);
+}
+
+void SudokuScreen::open() { host_.load(shell::screens::sudoku); }
+
+sudoku::Sudoku& SudokuScreen::game() {
+  auto* game = host_.behaviour<sudoku::Sudoku>();
+  if (game == nullptr) throw std::runtime_error("no sudoku on the screen");
+  return *game;
+}
+
+void SudokuScreen::waitForReveal() {
+  for (int i = 0; i < 2000 && !(game().ready() && game().numbers.child(0).visible()); ++i) host_.frame();
+  ASSERT_TRUE(game().ready()) << "the puzzle was never shown";
+  // The covers fade meanwhile; let them go.
+  host_.advance(1);
+}
+
+Element SudokuScreen::cellAt(int index) const { return host_.find(std::to_string(index)); }
+
+Element SudokuScreen::number(int digit) const {
+  return host_.find(digit == 0 ? std::string("eraser") : "number" + std::to_string(digit));
+}
+
+sudoku::DragNumber& SudokuScreen::dragger(int digit) const { return *number(digit).behaviour<sudoku::DragNumber>(); }
+
+int SudokuScreen::firstEmptyCell(int after) {
+  for (int i = after + 1; i < sudoku::kCells; ++i) {
+    if (!game().cells[i].clue) return i;
+  }
+  throw std::runtime_error("no empty cell");
+}
+
+int SudokuScreen::firstClue() {
+  for (int i = 0; i < sudoku::kCells; ++i) {
+    if (game().cells[i].clue) return i;
+  }
+  throw std::runtime_error("no clue");
+}
+
+void SudokuScreen::drop(int digit, int index, Vec2 offset) {
+  host_.drag(number(digit).worldPosition(), cellAt(index).worldPosition() + offset, 0.2);
+}
+
+void SudokuScreen::dropByTouch(int digit, int index, bool cancelled) {
+  host_.touchDrag(number(digit).worldPosition(), cellAt(index).worldPosition(), 0.2, cancelled);
+}
+
+void SudokuScreen::fillAllBut(int left) {
+  for (int i = 0; i < sudoku::kCells; ++i) {
+    const sudoku::cell& c = game().cells[i];
+    if (!c.clue && i != left) game().fill(i, std::to_string(c.solution));
+  }
+}
+
+}  // namespace sudoku_testing

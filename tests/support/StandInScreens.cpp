@@ -36,4 +36,11 @@ void addMissingMenuStandIns(platform::ScreenRegistry& registry) {
   }
 }
 
+void removePuzzleScreens(platform::ScreenRegistry& registry) {
+  namespace screens = shell::screens;
+  for (const auto name : {screens::slidingPuzzle, screens::sudoku, screens::ticTacToe, screens::wordSearch}) {
+    registry.remove(name);
+  }
+}
+
 }  // namespace testing_support

@@ -26,4 +26,7 @@ void addMenuStandIns(platform::ScreenRegistry& registry);
 // Stand-ins for the screens the menus open that the game does not have yet.
 void addMissingMenuStandIns(platform::ScreenRegistry& registry);
 
+// Takes the four puzzles' screens away, as in a build that has none of them.
+void removePuzzleScreens(platform::ScreenRegistry& registry);
+
 }  // namespace testing_support

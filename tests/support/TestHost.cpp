@@ -84,6 +84,24 @@ void TestHost::drag(platform::Vec2 from, platform::Vec2 to, double seconds) {
   frame();
 }
 
+void TestHost::touchDrag(platform::Vec2 from, platform::Vec2 to, double seconds, bool cancelled) {
+  constexpr int kFinger = 1;
+  frontEnd_->touchBegin(kFinger, from);
+  frame();
+  const int steps = std::max(1, static_cast<int>(seconds / frontEnd_->step()));
+  for (int i = 1; i <= steps; ++i) {
+    const float t = static_cast<float>(i) / static_cast<float>(steps);
+    frontEnd_->touchMove(kFinger, from + (to - from) * t);
+    frame();
+  }
+  if (cancelled) {
+    frontEnd_->touchCancel(kFinger, to);
+  } else {
+    frontEnd_->touchEnd(kFinger, to);
+  }
+  frame();
+}
+
 void TestHost::pressBack() {
   frontEnd_->back();
   frame();

@@ -70,6 +70,8 @@ class TestHost {
   void tap(std::string_view name);
   void tapAt(platform::Vec2 point);
   void drag(platform::Vec2 from, platform::Vec2 to, double seconds);
+  // The same with a finger; a cancelled touch ends as the system's cancel does.
+  void touchDrag(platform::Vec2 from, platform::Vec2 to, double seconds, bool cancelled = false);
   void pressBack();
 
   // Shown elements of the screen, the persistent objects and the overlay.

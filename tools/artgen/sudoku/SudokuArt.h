@@ -8,6 +8,9 @@
 // the clue-limit slider.
 namespace artgen::sudoku {
 
+std::vector<Picture> boardPictures();
+std::vector<Picture> controlPictures();
+
 std::vector<Picture> pictures();
 
 }  // namespace artgen::sudoku

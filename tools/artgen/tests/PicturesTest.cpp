@@ -62,7 +62,8 @@ TEST(Pictures, BackgroundsAndAdvertsCoverTheWholeFrame) {
     }
     EXPECT_EQ(leastOpaque, 255) << picture.name;
   }
-  EXPECT_EQ(opaquePictures, 12);  // the menu background, 5 banners, 5 interstitials, the rewarded backdrop
+  // The menu and sudoku backgrounds, 5 banners, 5 interstitials, the rewarded backdrop.
+  EXPECT_EQ(opaquePictures, 13);
 }
 
 TEST(Pictures, EveryPictureTheGameLoadsIsDrawnOnce) {
@@ -93,7 +94,10 @@ TEST(Pictures, EveryPictureTheGameLoadsIsDrawnOnce) {
   }
   for (const char* name : {"iconosonido_on", "iconosonido_off", "iconosonido_", "boton_back", "boton_new",
                            "icon_clock", "icon_star", "icon_trophy", "icon_privacy", "botonsonido_on",
-                           "botonsonido_off", "boton_animaciones", "boton_privacidad", "emblema_extra"}) {
+                           "botonsonido_off", "boton_animaciones", "boton_privacidad", "emblema_extra",
+                           "fondo_sudoku", "sudoku_box", "sudoku_cell", "sudoku_cover", "sudoku_tile",
+                           "sudoku_eraser", "sudoku_solution", "sudoku_new", "sudoku_slider_track",
+                           "sudoku_slider_handle", "sudoku_solved"}) {
     expected.push_back(name);
   }
   for (const auto& name : expected) EXPECT_EQ(drawn.count(name), 1u) << name;

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+
+#include "TestHost.h"
+#include "sudoku/DragNumber.h"
+#include "sudoku/Sudoku.h"
+
+namespace sudoku_testing {
+
+using platform::Element;
+using platform::Vec2;
+
+// How a test wants its sudoku screen: the stored preferences and any setting
+// of the screen's design changed.
+struct SudokuSetup {
+  std::map<std::string, std::string> strings{{"idioma", "en"}, {"sonido", "on"}};
+  std::map<std::string, int> ints;
+  std::function<void(sudoku::Sudoku&)> tweak;
+  Vec2 canvas{1080, 1920};
+};
+
+// The sudoku screen on the test host, with the moves a player makes.
+class SudokuScreen {
+ public:
+  explicit SudokuScreen(SudokuSetup setup = {});
+
+  // Loads the screen; it starts in that frame.
+  void open();
+  testing_support::TestHost& host() { return host_; }
+  sudoku::Sudoku& game();
+
+  // Runs frames until the puzzle is shown and the whole numbers panel is out.
+  void waitForReveal();
+  Element cellAt(int index) const;
+  // The number that writes the digit; 0 is the eraser.
+  Element number(int digit) const;
+  sudoku::DragNumber& dragger(int digit) const;
+  int firstEmptyCell(int after = -1);
+  int firstClue();
+  // Drags the number onto the cell's centre, moved by the offset.
+  void drop(int digit, int index, Vec2 offset = {0, 0});
+  // A finger in place of the mouse.
+  void dropByTouch(int digit, int index, bool cancelled = false);
+  // Fills every empty cell with its solution but the given one.
+  void fillAllBut(int left);
+
+ private:
+  SudokuSetup setup_;
+  testing_support::TestHost host_;
+};
+
+}  // namespace sudoku_testing

@@ -1,0 +1,212 @@
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+#include "Painter.h"
+#include "sudoku/SudokuArt.h"
+
+// The sudoku board: the screen behind it, the boxes, the cells and their
+// covers, and the badge of a solved puzzle.
+namespace artgen::sudoku {
+
+namespace {
+
+// The slate under the cells, which shows between them as the grid lines.
+constexpr Colour kGridSlate = palette::slateGrey.mixedWith(palette::neutralDark, 0.35);
+constexpr Colour kSolvedCell = palette::mediumGreen.lighter(0.5);
+
+// The cell and its cover: one rounded square, clear of the picture's edge.
+constexpr Box kCellSquare{2, 2, 124, 124};
+constexpr double kCellRadius = 16;
+
+void drawSlatePanel(cairo_t* cr, const Box& panel, double radius, const Shadow& shadow) {
+  softShadow(cr, [&](cairo_t* shadowCr) {
+    roundedRectPath(shadowCr, panel, radius);
+    cairo_fill(shadowCr);
+  }, shadow);
+  roundedRectPath(cr, panel, radius);
+  setVerticalGradient(cr, panel.y, panel.bottom(), kGridSlate.lighter(0.1), kGridSlate.darker(0.06));
+  cairo_fill(cr);
+}
+
+// Soft white light on the background: its centre in fractions of the
+// width and height, its radius in fractions of the width.
+struct Glow {
+  double x, y, radius, strength;
+};
+
+constexpr std::array<Glow, 3> kBackgroundGlows{{{0.5, 0.42, 0.75, 0.28}, {0.15, 0.08, 0.45, 0.18},
+                                                {0.9, 0.92, 0.5, 0.16}}};
+constexpr std::array<Colour, 3> kBackgroundStops{Colour::rgb(228, 224, 248), Colour::rgb(218, 234, 248),
+                                                 Colour::rgb(210, 240, 226)};
+
+Colour backgroundAt(double x, double y, int width, int height) {
+  const double along = 2 * y / height;
+  const int stop = along < 1 ? 0 : 1;
+  Colour colour = kBackgroundStops[stop].mixedWith(kBackgroundStops[stop + 1], along - stop);
+  for (const auto& glow : kBackgroundGlows) {
+    const double dx = x - glow.x * width, dy = y - glow.y * height;
+    const double reach = std::sqrt(dx * dx + dy * dy) / (glow.radius * width);
+    // Squared twice, so that the light fades out without an edge.
+    if (reach < 1) colour = colour.lighter(glow.strength * (1 - reach * reach) * (1 - reach * reach));
+  }
+  return colour;
+}
+
+// The background: only gradients and shapeless glows, which stay right
+// however the screen stretches it. Worked out per pixel and dithered,
+// because colours this close would show as rings and bands in 8 bits.
+void drawBackground(cairo_t* cr, int width, int height) {
+  constexpr std::array<std::array<int, 4>, 4> bayer{{{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}}};
+  const Surface image = makeImageSurface(CAIRO_FORMAT_RGB24, width, height);
+  unsigned char* data = cairo_image_surface_get_data(image.get());
+  const int stride = cairo_image_surface_get_stride(image.get());
+  for (int y = 0; y < height; ++y) {
+    auto* row = reinterpret_cast<std::uint32_t*>(data + y * stride);
+    for (int x = 0; x < width; ++x) {
+      const Colour colour = backgroundAt(x + 0.5, y + 0.5, width, height);
+      const double threshold = (bayer[y % 4][x % 4] + 0.5) / 16;
+      const auto channel = [&](double value) { return static_cast<std::uint32_t>(value * 255 + threshold); };
+      row[x] = channel(colour.red) << 16 | channel(colour.green) << 8 | channel(colour.blue);
+    }
+  }
+  cairo_surface_mark_dirty(image.get());
+  cairo_set_source_surface(cr, image.get(), 0, 0);
+  cairo_paint(cr);
+}
+
+void drawBoxPanel(cairo_t* cr) {
+  const Box body{9, 6, 342, 342};
+  constexpr double radius = 26;
+  drawSlatePanel(cr, body, radius, {0, 3, 3, palette::neutralDark.withAlpha(0.4)});
+  roundedRectPath(cr, body.inset(1.5), radius - 1.5);
+  setVerticalGradient(cr, body.y, body.centreY(), palette::white.withAlpha(0.25), palette::white.withAlpha(0.04));
+  cairo_set_line_width(cr, 2);
+  cairo_stroke(cr);
+}
+
+// White and pale greys only: the game tints the cell.
+void drawCell(cairo_t* cr) {
+  const Box& cell = kCellSquare;
+  constexpr double radius = kCellRadius;
+  roundedRectPath(cr, cell, radius);
+  setVerticalGradient(cr, cell.y, cell.bottom(), palette::white, palette::paleGrey);
+  cairo_fill_preserve(cr);
+  cairo_save(cr);
+  cairo_clip(cr);
+  cairo_rectangle(cr, cell.x, cell.centreY(), cell.width, cell.height / 2);
+  setVerticalGradient(cr, cell.centreY(), cell.bottom(), palette::neutralDark.withAlpha(0),
+                      palette::neutralDark.withAlpha(0.09));
+  cairo_fill(cr);
+  cairo_restore(cr);
+  roundedRectPath(cr, cell.inset(1), radius - 1);
+  setSource(cr, palette::rimGrey.lighter(0.35));
+  cairo_set_line_width(cr, 2);
+  cairo_stroke(cr);
+}
+
+void drawCover(cairo_t* cr) {
+  const Box& card = kCellSquare;
+  constexpr double radius = kCellRadius;
+  const Colour& teal = palette::recordsTeal;
+  roundedRectPath(cr, card, radius);
+  setVerticalGradient(cr, card.y, card.bottom(), teal.lighter(0.2), teal.darker(0.12));
+  cairo_fill(cr);
+  roundedRectPath(cr, card.inset(10), radius - 6);
+  setSource(cr, palette::white.withAlpha(0.35));
+  cairo_set_line_width(cr, 2.5);
+  cairo_stroke(cr);
+  constexpr double diamond = 15;
+  cairo_move_to(cr, card.centreX(), card.centreY() - diamond);
+  cairo_line_to(cr, card.centreX() + diamond, card.centreY());
+  cairo_line_to(cr, card.centreX(), card.centreY() + diamond);
+  cairo_line_to(cr, card.centreX() - diamond, card.centreY());
+  cairo_close_path(cr);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  cairo_set_line_width(cr, 4);
+  setSource(cr, teal.lighter(0.85));
+  cairo_stroke_preserve(cr);
+  cairo_fill(cr);
+  // A soft light over the top, without the buttons' hard edge, which would
+  // cut across the motif.
+  roundedRectPath(cr, card, radius);
+  setVerticalGradient(cr, card.y, card.centreY(), palette::white.withAlpha(0.3), palette::white.withAlpha(0));
+  cairo_fill(cr);
+  roundedRectPath(cr, card.inset(1.5), radius - 1.5);
+  setVerticalGradient(cr, card.y, card.centreY(), palette::white.withAlpha(0.45), palette::white.withAlpha(0));
+  cairo_set_line_width(cr, 2);
+  cairo_stroke(cr);
+}
+
+// A four-pointed sparkle.
+void sparklePath(cairo_t* cr, double centreX, double centreY, double radius) {
+  starPath(cr, centreX, centreY, radius, radius * 0.3, 4);
+}
+
+// The solved badge: a gold star over a little grid of green, solved cells.
+void drawSolvedBadge(cairo_t* cr) {
+  const Box grid{42, 74, 156, 144};
+  constexpr double gap = 6;
+  drawSlatePanel(cr, grid, 22, {0, 4, 3, palette::neutralDark.withAlpha(0.4)});
+  const double cellWidth = (grid.width - 4 * gap) / 3, cellHeight = (grid.height - 4 * gap) / 3;
+  for (int row = 0; row < 3; ++row) {
+    for (int column = 0; column < 3; ++column) {
+      const Box cell{grid.x + gap + column * (cellWidth + gap), grid.y + gap + row * (cellHeight + gap), cellWidth,
+                     cellHeight};
+      roundedRectPath(cr, cell, 8);
+      setVerticalGradient(cr, cell.y, cell.bottom(), kSolvedCell.lighter(0.4), kSolvedCell);
+      cairo_fill(cr);
+    }
+  }
+
+  constexpr double starX = 120, starY = 80, outer = 62, inner = 29;
+  // Its thick round-joined rim rounds the tips, and belongs to its shadow.
+  const auto starOutline = [&](cairo_t* target) {
+    starPath(target, starX, starY, outer, inner);
+    cairo_set_line_join(target, CAIRO_LINE_JOIN_ROUND);
+    cairo_set_line_width(target, 12);
+  };
+  softShadow(cr, [&](cairo_t* shadowCr) {
+    starOutline(shadowCr);
+    cairo_stroke_preserve(shadowCr);
+    cairo_fill(shadowCr);
+  }, {0, 5, 4, palette::neutralDark.withAlpha(0.45)});
+  starOutline(cr);
+  setSource(cr, palette::gold.darker(0.22));
+  cairo_stroke_preserve(cr);
+  setVerticalGradient(cr, starY - outer, starY + outer, palette::gold.lighter(0.45), palette::gold);
+  cairo_fill(cr);
+  // The sheen, on the star's upper half only.
+  cairo_save(cr);
+  starPath(cr, starX, starY, outer - 8, inner - 4);
+  cairo_clip(cr);
+  cairo_rectangle(cr, starX - outer, starY - outer, 2 * outer, outer * 0.95);
+  setVerticalGradient(cr, starY - outer, starY, palette::white.withAlpha(0.55), palette::white.withAlpha(0.1));
+  cairo_fill(cr);
+  cairo_restore(cr);
+
+  for (const auto& [x, y, radius] : {std::array{34.0, 40.0, 15.0}, std::array{206.0, 46.0, 11.0}}) {
+    sparklePath(cr, x, y, radius);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_set_line_width(cr, 3);
+    setSource(cr, palette::gold.darker(0.22));
+    cairo_stroke_preserve(cr);
+    setSource(cr, palette::gold.lighter(0.6));
+    cairo_fill(cr);
+  }
+}
+
+}  // namespace
+
+std::vector<Picture> boardPictures() {
+  return {
+      {"fondo_sudoku", 540, 960, [](cairo_t* cr) { drawBackground(cr, 540, 960); }},
+      {"sudoku_box", 360, 360, drawBoxPanel},
+      {"sudoku_cell", 128, 128, drawCell},
+      {"sudoku_cover", 128, 128, drawCover},
+      {"sudoku_solved", 240, 240, drawSolvedBadge},
+  };
+}
+
+}  // namespace artgen::sudoku
