@@ -1,0 +1,104 @@
+#!/usr/bin/env python3
+"""sudoku_test.py ZELQUOR: the sudoku as a player meets it in the automation
+mode. Opens it from the main menu, reads the clues from the dump, solves
+them, drags every missing digit onto its cell and sees the solved panel."""
+
+import re
+import sys
+import unittest
+import pathlib
+
+sys.path.insert(0, str(pathlib.Path(__file__).parent))
+from driver import Player, named, walk  # noqa: E402
+
+BINARY = sys.argv[1] if len(sys.argv) > 1 else None
+
+
+def grid_position(index):
+    """Row and column of a cell from its name: nine boxes of nine, each in reading order."""
+    box, place = divmod(index, 9)
+    return 3 * (box // 3) + place // 3, 3 * (box % 3) + place % 3
+
+
+def solve(grid):
+    """Fills the 9 × 9 grid (0 for empty) in place; True when it could."""
+    empty = [(r, c) for r in range(9) for c in range(9) if grid[r][c] == 0]
+
+    def free(r, c):
+        used = set(grid[r]) | {grid[k][c] for k in range(9)}
+        br, bc = 3 * (r // 3), 3 * (c // 3)
+        used |= {grid[br + i][bc + j] for i in range(3) for j in range(3)}
+        return [d for d in range(1, 10) if d not in used]
+
+    def search():
+        open_cells = [(r, c) for r, c in empty if grid[r][c] == 0]
+        if not open_cells:
+            return True
+        r, c = min(open_cells, key=lambda rc: len(free(*rc)))
+        for digit in free(r, c):
+            grid[r][c] = digit
+            if search():
+                return True
+        grid[r][c] = 0
+        return False
+
+    return search()
+
+
+def centre(element):
+    x, y, w, h = element["rect"]
+    return x + w / 2, y + h / 2
+
+
+class SudokuByDragging(unittest.TestCase):
+    def test_a_player_solves_the_puzzle_by_dragging_digits(self):
+        player = Player(self, BINARY)
+        player.go("tap botonSudoku", "Sudoku")
+        player.send("wait 5")
+        dump = player.dump()
+        self.assertEqual(named(dump, "loadingText")["textColor"][3], 0, "the puzzle is shown")
+
+        grid = [[0] * 9 for _ in range(9)]
+        cells = {}
+        for element in walk(named(dump, "board")):
+            if element["tag"] != "cell":
+                continue
+            index = int(element["name"])
+            cells[index] = element
+            text = element["children"][0]["text"]
+            row, column = grid_position(index)
+            grid[row][column] = int(text) if text else 0
+        self.assertEqual(len(cells), 81)
+        clues = sum(1 for row in grid for digit in row if digit)
+        self.assertLessEqual(clues, 50, "the limit with nothing stored")
+        given = [row[:] for row in grid]
+        self.assertTrue(solve(grid), "the clues have a solution")
+
+        homes = {d: centre(named(dump, f"number{d}")) for d in range(1, 10)}
+        for index, element in sorted(cells.items()):
+            row, column = grid_position(index)
+            if given[row][column]:
+                continue
+            digit = grid[row][column]
+            (x1, y1), (x2, y2) = homes[digit], centre(element)
+            player.send(f"drag {x1} {y1} {x2} {y2} 0.1")
+            player.send("wait 0.35")  # the number shows its drop, then goes home
+
+        dump = player.dump()
+        for index, element in cells.items():
+            row, column = grid_position(index)
+            shown = named(dump, str(index))["children"][0]["text"]
+            self.assertEqual(shown, str(grid[row][column]), f"cell {index}")
+        player.send("wait 0.6")
+        dump = player.dump()
+        self.assertTrue(named(dump, "solvedPanel")["visible"])
+        time_text = next(e["text"] for e in walk(named(dump, "solvedTime")) if "text" in e)
+        self.assertRegex(time_text, re.compile(r"^Time: \d+:\d\d$"))
+
+        player.go("tap solvedNew", "Sudoku")
+        self.assertFalse(named(player.dump(), "solvedPanel")["visible"], "a new puzzle")
+        player.go("back", "Inicio")
+
+
+if __name__ == "__main__":
+    unittest.main(argv=sys.argv[:1])
