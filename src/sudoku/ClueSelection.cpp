@@ -75,7 +75,7 @@ bool checkForClue(std::vector<cell>& cells, int index) {
   cell& c = cells[index];
   c.clue = false;
   c.label = 0;
-  if (countSolutions(cells) == 1) return true;
+  if (!hasOtherCompletion(cells, index)) return true;
   makeClue(c);
   return false;
 }

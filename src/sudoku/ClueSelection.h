@@ -21,7 +21,8 @@ int clues(const std::vector<cell>& cells);
 // The clues in the cell's row, column and box; the cell itself counts in all three.
 int surroundingClueCount(const std::vector<cell>& cells, int index);
 // Takes the cell away and keeps it away when the clues have one completion.
-// Returns whether the removal stands.
+// Returns whether the removal stands. The clues before the call complete
+// only to the solution, as they do from a board of clues on.
 bool checkForClue(std::vector<cell>& cells, int index);
 // One attempt: every cell a clue again, then each tried once in the
 // strategy's order.

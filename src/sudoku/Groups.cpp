@@ -47,10 +47,6 @@ const Group& rowGroup(int index) { return kRows[index]; }
 const Group& columnGroup(int index) { return kColumns[index]; }
 const Group& boxGroup(int index) { return kBoxes[index]; }
 
-int gridRow(int index) { return 3 * (index / 9 / 3) + (index % 9) / 3; }
-int gridColumn(int index) { return 3 * (index / 9 % 3) + (index % 9) % 3; }
-int indexAt(int row, int column) { return 9 * (3 * (row / 3) + column / 3) + 3 * (row % 3) + column % 3; }
-
 bool horizontal(const std::vector<cell>& cells, int number, int n, bool checkingClues) {
   return allows(cells, kRows[n], number, n, checkingClues);
 }

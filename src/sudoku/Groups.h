@@ -15,9 +15,9 @@ const Group& rowGroup(int index);
 const Group& columnGroup(int index);
 const Group& boxGroup(int index);
 
-int gridRow(int index);
-int gridColumn(int index);
-int indexAt(int row, int column);
+constexpr int gridRow(int index) { return 3 * (index / 9 / 3) + (index % 9) / 3; }
+constexpr int gridColumn(int index) { return 3 * (index / 9 % 3) + (index % 9) % 3; }
+constexpr int indexAt(int row, int column) { return 9 * (3 * (row / 3) + column / 3) + 3 * (row % 3) + column % 3; }
 
 // Whether `number` may stand in cell n: no other member of the group holds
 // it, either as its solution digit or, when checkingClues, as the digit its

@@ -18,8 +18,9 @@ inline constexpr int kNoDigit = 10;
 // kNoDigit when the row, column and box of cell i block all nine.
 int getNumber(const std::vector<cell>& cells, int i, const IntDraw& draw);
 
-// One pass over the 81 cells, box by box. Returns true at a dead end, with
-// the cells before it filled. Expects every solution at 0.
+// One pass over the 81 cells, box by box, each cell drawn as getNumber
+// draws it. Returns true at a dead end, with the cells before it filled.
+// Expects every solution at 0.
 bool regenerate(std::vector<cell>& cells, const IntDraw& draw);
 
 // Fresh records and passes until one completes: 81 cells holding a solution.
