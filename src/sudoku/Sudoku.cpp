@@ -188,7 +188,7 @@ bool Sudoku::isClue(int index) const {
 void Sudoku::fill(int index, const std::string& text) {
   if (index < 0 || index >= static_cast<int>(cells.size()) || cells[index].clue) return;
   cells[index].label = digitOf(text);
-  labels[index].setText(text);
+  labels[index].setText(digitText(cells[index].label));
   play(dropSound);
   showConflicts();
   if (!solutionShown && !solved && sudoku::solved(cells)) showSolved();

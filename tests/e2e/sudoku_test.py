@@ -3,10 +3,11 @@
 mode. Opens it from the main menu, reads the clues from the dump, solves
 them, drags every missing digit onto its cell and sees the solved panel."""
 
+import pathlib
 import re
+import subprocess
 import sys
 import unittest
-import pathlib
 
 sys.path.insert(0, str(pathlib.Path(__file__).parent))
 from driver import Player, named, walk  # noqa: E402
@@ -43,6 +44,35 @@ def solve(grid):
         return False
 
     return search()
+
+
+def count_completions(grid, limit=2):
+    """Completions of the 9 × 9 grid, no further than the limit."""
+    grid = [row[:] for row in grid]
+    found = 0
+
+    def free(r, c):
+        used = set(grid[r]) | {grid[k][c] for k in range(9)}
+        br, bc = 3 * (r // 3), 3 * (c // 3)
+        used |= {grid[br + i][bc + j] for i in range(3) for j in range(3)}
+        return [d for d in range(1, 10) if d not in used]
+
+    def search():
+        nonlocal found
+        open_cells = [(r, c) for r in range(9) for c in range(9) if grid[r][c] == 0]
+        if not open_cells:
+            found += 1
+            return
+        r, c = min(open_cells, key=lambda rc: len(free(*rc)))
+        for digit in free(r, c):
+            grid[r][c] = digit
+            search()
+            grid[r][c] = 0
+            if found >= limit:
+                return
+
+    search()
+    return found
 
 
 def centre(element):
@@ -98,6 +128,32 @@ class SudokuByDragging(unittest.TestCase):
         player.go("tap solvedNew", "Sudoku")
         self.assertFalse(named(player.dump(), "solvedPanel")["visible"], "a new puzzle")
         player.go("back", "Inicio")
+
+
+class GenerateFromTheCommandLine(unittest.TestCase):
+    def generate(self, *arguments):
+        return subprocess.run([BINARY, "--sudoku-generate", *arguments], capture_output=True, text=True, timeout=60)
+
+    def test_prints_unique_puzzles_within_the_limit_the_same_for_the_same_seed(self):
+        made = self.generate("6", "--max-clues", "30", "--strategy", "efficient", "--seed", "11")
+        self.assertEqual(made.returncode, 0, made.stderr)
+        self.assertRegex(made.stderr, r"made 6 puzzles in [0-9.e-]+ s")
+        lines = made.stdout.splitlines()
+        self.assertEqual(len(lines), 6)
+        for line in lines:
+            self.assertRegex(line, r"^[1-9.]{81}$")
+            self.assertLessEqual(sum(ch != "." for ch in line), 30)
+            grid = [[0 if ch == "." else int(ch) for ch in line[9 * r:9 * r + 9]] for r in range(9)]
+            self.assertEqual(count_completions(grid), 1, line)
+        again = self.generate("6", "--max-clues", "30", "--strategy", "efficient", "--seed", "11")
+        self.assertEqual(again.stdout, made.stdout)
+
+    def test_a_bad_request_says_why_and_makes_nothing(self):
+        for arguments in (["0"], ["3", "--max-clues", "90"], ["3", "--strategy", "fast"], ["3", "--seed"], []):
+            made = self.generate(*arguments)
+            self.assertEqual(made.returncode, 2, arguments)
+            self.assertEqual(made.stdout, "")
+            self.assertIn("usage: zelquor --sudoku-generate", made.stderr)
 
 
 if __name__ == "__main__":
