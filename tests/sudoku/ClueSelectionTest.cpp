@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cstddef>
 #include <cstdint>
 #include <random>
 #include <string>
@@ -118,8 +119,8 @@ int cluesIn(const Board& board) {
 }
 
 bool isCompleteSolution(const Grid& grid) {
-  Completions check(grid, 2);
-  return std::count(grid.begin(), grid.end(), 0) == 0 && check.count() == 1;
+  const bool digits = std::all_of(grid.begin(), grid.end(), [](int d) { return d >= 1 && d <= 9; });
+  return digits && Completions(grid, 2).count() == 1;
 }
 
 // The puzzle has one completion, and it is the board's solution; the labels
@@ -184,6 +185,21 @@ void leaveOut(Board& board, const std::vector<Square>& squares) {
     board[boxMajor(row, column)].clue = false;
     board[boxMajor(row, column)].label = 0;
   }
+}
+
+// The count the checks below rely on, on boards whose answer is known.
+TEST(SudokuIndependentCount, SeesOneTwoOrMoreCompletions) {
+  Board board = solvedBoard();
+  leaveOut(board, {{4, 4}, {8, 0}});
+  Completions one(cluesOf(board), 2);
+  EXPECT_EQ(one.count(), 1);
+  EXPECT_EQ(one.first(), solutionOf(board));
+  board = solvedBoard();
+  leaveOut(board, kRectangle);
+  EXPECT_EQ(Completions(cluesOf(board), 10).count(), 2);
+  board[boxMajor(0, 0)].solution = 3;  // 3 is already in row 0
+  EXPECT_EQ(Completions(cluesOf(board), 2).count(), 0);
+  EXPECT_EQ(Completions(Grid{}, 5).count(), 5);
 }
 
 // ---------------------------------------------------------------------------
@@ -372,7 +388,7 @@ TEST_P(SudokuClueOrder, FollowsTheStrategyAndKeepsOnlyNeededClues) {
       auto score = [&](int n) {
         return std::count_if(peers[n].begin(), peers[n].end(), [&](int m) { return reference[m]; });
       };
-      long best = 0;
+      std::ptrdiff_t best = 0;
       for (const int n : left) best = std::max(best, score(n));
       ties.clear();
       for (const int n : left) {
@@ -504,6 +520,18 @@ INSTANTIATE_TEST_SUITE_P(Cases, SudokuRedraw,
                                            RedrawCase{"simple", clueGenerator::simple, false}),
                          testing_support::ByName{});
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitized = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+#else
+constexpr bool kSanitized = false;
+#endif
+
 // Runs attempts until done and notes every board that left the fewest clues.
 struct AttemptLog {
   int attempts = 0;
@@ -543,6 +571,7 @@ class SudokuAttemptBound : public ::testing::TestWithParam<BoundCase> {};
 // that left the fewest clues comes back, solution and all.
 TEST_P(SudokuAttemptBound, AnUnreachableLimitPutsBackTheFewestClues) {
   const BoundCase& c = GetParam();
+  if (c.maxAttempts == 0 && kSanitized) GTEST_SKIP() << "1000 attempts take about 25 s under the sanitizers";
   std::mt19937 engine(10);
   Board board;
   sudoku::generate(board, seededDraw(engine));
