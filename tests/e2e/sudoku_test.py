@@ -21,35 +21,10 @@ def grid_position(index):
     return 3 * (box // 3) + place // 3, 3 * (box % 3) + place % 3
 
 
-def solve(grid):
-    """Fills the 9 × 9 grid (0 for empty) in place; True when it could."""
-    empty = [(r, c) for r in range(9) for c in range(9) if grid[r][c] == 0]
-
-    def free(r, c):
-        used = set(grid[r]) | {grid[k][c] for k in range(9)}
-        br, bc = 3 * (r // 3), 3 * (c // 3)
-        used |= {grid[br + i][bc + j] for i in range(3) for j in range(3)}
-        return [d for d in range(1, 10) if d not in used]
-
-    def search():
-        open_cells = [(r, c) for r, c in empty if grid[r][c] == 0]
-        if not open_cells:
-            return True
-        r, c = min(open_cells, key=lambda rc: len(free(*rc)))
-        for digit in free(r, c):
-            grid[r][c] = digit
-            if search():
-                return True
-        grid[r][c] = 0
-        return False
-
-    return search()
-
-
-def count_completions(grid, limit=2):
-    """Completions of the 9 × 9 grid, no further than the limit."""
+def completions(grid, limit=2):
+    """Up to `limit` completions of the 9 × 9 grid (0 for empty), each a new grid."""
     grid = [row[:] for row in grid]
-    found = 0
+    found = []
 
     def free(r, c):
         used = set(grid[r]) | {grid[k][c] for k in range(9)}
@@ -58,17 +33,16 @@ def count_completions(grid, limit=2):
         return [d for d in range(1, 10) if d not in used]
 
     def search():
-        nonlocal found
         open_cells = [(r, c) for r in range(9) for c in range(9) if grid[r][c] == 0]
         if not open_cells:
-            found += 1
+            found.append([row[:] for row in grid])
             return
         r, c = min(open_cells, key=lambda rc: len(free(*rc)))
         for digit in free(r, c):
             grid[r][c] = digit
             search()
             grid[r][c] = 0
-            if found >= limit:
+            if len(found) >= limit:
                 return
 
     search()
@@ -101,8 +75,10 @@ class SudokuByDragging(unittest.TestCase):
         self.assertEqual(len(cells), 81)
         clues = sum(1 for row in grid for digit in row if digit)
         self.assertLessEqual(clues, 50, "the limit with nothing stored")
-        given = [row[:] for row in grid]
-        self.assertTrue(solve(grid), "the clues have a solution")
+        given = grid
+        solved = completions(given)
+        self.assertEqual(len(solved), 1, "the clues have one solution")
+        grid = solved[0]
 
         homes = {d: centre(named(dump, f"number{d}")) for d in range(1, 10)}
         for index, element in sorted(cells.items()):
@@ -144,7 +120,7 @@ class GenerateFromTheCommandLine(unittest.TestCase):
             self.assertRegex(line, r"^[1-9.]{81}$")
             self.assertLessEqual(sum(ch != "." for ch in line), 30)
             grid = [[0 if ch == "." else int(ch) for ch in line[9 * r:9 * r + 9]] for r in range(9)]
-            self.assertEqual(count_completions(grid), 1, line)
+            self.assertEqual(len(completions(grid)), 1, line)
         again = self.generate("6", "--max-clues", "30", "--strategy", "efficient", "--seed", "11")
         self.assertEqual(again.stdout, made.stdout)
 
