@@ -8,6 +8,7 @@
 #include "platform/Design.h"
 #include "platform/FitToParent.h"
 #include "shell/Banners.h"
+#include "shell/Colours.h"
 #include "shell/ScreenNames.h"
 
 namespace memory {
@@ -22,8 +23,8 @@ using platform::Tween;
 using platform::Vec2;
 namespace design = platform::design;
 
-constexpr Color kInk = Color::rgb255(40, 48, 66);
-constexpr Color kPanel = Color::rgb255(255, 255, 255, 0.72f);
+using shell::colours::kInk;
+using shell::colours::kPanel;
 constexpr Color kShade = Color::rgb255(20, 26, 40, 0.45f);
 constexpr Color kGold = Color::rgb255(214, 150, 0);
 constexpr Color kCardFallback = Color::rgb255(120, 130, 150);

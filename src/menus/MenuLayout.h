@@ -3,13 +3,14 @@
 #include <string>
 
 #include "platform/Engine.h"
+#include "shell/Colours.h"
 
 // What the menu screens share: the background, and the sheet laid out at
 // 1080 × 1580 that scales to fit the room above the banner.
 namespace menus::layout {
 
 inline constexpr platform::Vec2 kSheet{1080, 1580};
-inline constexpr platform::Color kInk = platform::Color::rgb255(40, 48, 66);
+using shell::colours::kInk;
 inline constexpr platform::Color kPanel = platform::Color::rgb255(255, 255, 255, 0.78f);
 
 // Builds the background and returns the sheet.

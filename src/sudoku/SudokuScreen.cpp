@@ -6,6 +6,7 @@
 #include "platform/Engine.h"
 #include "platform/FitToParent.h"
 #include "shell/Banners.h"
+#include "shell/Colours.h"
 #include "sudoku/ClueLimit.h"
 #include "sudoku/DragNumber.h"
 #include "sudoku/Sudoku.h"
@@ -22,8 +23,8 @@ using platform::Tween;
 using platform::Vec2;
 namespace design = platform::design;
 
-constexpr Color kInk = Color::rgb255(40, 48, 66);
-constexpr Color kPanel = Color::rgb255(255, 255, 255, 0.72f);
+using shell::colours::kInk;
+using shell::colours::kPanel;
 constexpr Color kShade = Color::rgb255(20, 26, 40, 0.55f);
 constexpr Color kBackground = Color::rgb255(226, 232, 248);
 

@@ -59,15 +59,6 @@ void fillScreen(cairo_t* cr, int width, int height, const Colour& top, const Col
   cairo_fill(cr);
 }
 
-void radialGlow(cairo_t* cr, double centreX, double centreY, double radius, const Colour& colour) {
-  const Pattern glow(cairo_pattern_create_radial(centreX, centreY, 0, centreX, centreY, radius));
-  cairo_pattern_add_color_stop_rgba(glow.get(), 0, colour.red, colour.green, colour.blue, colour.alpha);
-  cairo_pattern_add_color_stop_rgba(glow.get(), 1, colour.red, colour.green, colour.blue, 0);
-  cairo_set_source(cr, glow.get());
-  cairo_arc(cr, centreX, centreY, radius, 0, 2 * std::numbers::pi);
-  cairo_fill(cr);
-}
-
 void drawPill(cairo_t* cr, const Box& body, const Swatch& swatch, std::string_view label) {
   drawButton(cr, body, body.height / 2, swatch);
   const Box face = buttonFace(body);

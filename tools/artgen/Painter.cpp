@@ -134,6 +134,15 @@ void softShadow(cairo_t* cr, const std::function<void(cairo_t*)>& paintShape, co
   cairo_restore(cr);
 }
 
+void radialGlow(cairo_t* cr, double centreX, double centreY, double radius, const Colour& colour) {
+  const Pattern glow(cairo_pattern_create_radial(centreX, centreY, 0, centreX, centreY, radius));
+  cairo_pattern_add_color_stop_rgba(glow.get(), 0, colour.red, colour.green, colour.blue, colour.alpha);
+  cairo_pattern_add_color_stop_rgba(glow.get(), 1, colour.red, colour.green, colour.blue, 0);
+  cairo_set_source(cr, glow.get());
+  circlePath(cr, centreX, centreY, radius);
+  cairo_fill(cr);
+}
+
 void glossyHighlight(cairo_t* cr, const Box& face, double radius) {
   const double inset = std::min(face.height * 0.07, 12.0);
   // On a pill the sheen's ends move in with the curve of the face.

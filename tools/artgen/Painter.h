@@ -50,6 +50,9 @@ struct Shadow {
 // colour: only its coverage counts). Draw it before the shape itself.
 void softShadow(cairo_t* cr, const std::function<void(cairo_t*)>& paintShape, const Shadow& shadow = {});
 
+// A disc of the colour fading out to its rim: a soft glow.
+void radialGlow(cairo_t* cr, double centreX, double centreY, double radius, const Colour& colour);
+
 // The white sheen across the upper part of a rounded face.
 void glossyHighlight(cairo_t* cr, const Box& face, double radius);
 

@@ -30,15 +30,6 @@ void strokePath(cairo_t* cr, const Colour& colour, double width) {
   cairo_stroke(cr);
 }
 
-void radialGlow(cairo_t* cr, double centreX, double centreY, double radius, const Colour& colour) {
-  const Pattern glow(cairo_pattern_create_radial(centreX, centreY, 0, centreX, centreY, radius));
-  cairo_pattern_add_color_stop_rgba(glow.get(), 0, colour.red, colour.green, colour.blue, colour.alpha);
-  cairo_pattern_add_color_stop_rgba(glow.get(), 1, colour.red, colour.green, colour.blue, 0);
-  cairo_set_source(cr, glow.get());
-  circlePath(cr, centreX, centreY, radius);
-  cairo_fill(cr);
-}
-
 // Clears what the current path covers inside an icon's group, so that the
 // button's face shows through.
 void cutOutLine(cairo_t* cr, double width) {
