@@ -4,6 +4,7 @@
 #include <random>
 
 #include "app/AllGames.h"
+#include "app/ContentFolder.h"
 #include "platform/local/DataFolder.h"
 #include "platform/sdl/MixerAudio.h"
 #include "platform/sdl/WebPage.h"
@@ -35,8 +36,8 @@ Game::Game(const Options& options, Mode mode, std::ostream& logStream, platform:
     : log_(&logStream),
       dataFolder_(platform::local::dataFolder(options.dataDir, std::getenv("XDG_DATA_HOME"), std::getenv("HOME"))),
       prefs_(platform::local::SqlitePrefs::open(dataFolder_ / "store.db", log_)),
-      resources_(options.artDir ? std::filesystem::path(*options.artDir) : programFolder() / "art",
-                 programFolder() / "assets", log_),
+      resources_(options.artDir ? std::filesystem::path(*options.artDir) : contentFolder(programFolder(), "art"),
+                 contentFolder(programFolder(), "assets", std::filesystem::path(ZELQUOR_SOURCE_ASSETS)), log_),
       audio_(makeAudio(mode, resources_, log_)),
       device_(options.deviceLanguage,
               [this, mode](std::string_view url) {

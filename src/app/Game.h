@@ -43,7 +43,7 @@ class Game {
   std::unique_ptr<platform::Engine> engine_;
 };
 
-// The folder that holds the running program, and so its art.
+// The folder that holds the running program.
 std::filesystem::path programFolder();
 
 }  // namespace app

@@ -17,6 +17,9 @@ class Device {
   virtual void openUrl(std::string_view url) = 0;
   virtual void setBackgroundColor(Color color) = 0;
   virtual Color backgroundColor() = 0;
+  // Whether the player points with a finger (a phone or a tablet) rather
+  // than with a mouse.
+  virtual bool touchScreen() = 0;
 };
 
 }  // namespace platform

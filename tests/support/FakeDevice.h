@@ -18,11 +18,13 @@ class FakeDevice final : public platform::Device {
   std::string deviceLanguage = "en";
   std::vector<std::string> openedUrls;
   platform::Color background{0, 0, 0, 1};
+  bool touch = false;
 
   std::string language() override { return deviceLanguage; }
   void openUrl(std::string_view url) override { openedUrls.emplace_back(url); }
   void setBackgroundColor(platform::Color color) override { background = color; }
   platform::Color backgroundColor() override { return background; }
+  bool touchScreen() override { return touch; }
 };
 
 class RecordingAudio final : public platform::Audio {

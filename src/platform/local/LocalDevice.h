@@ -21,6 +21,8 @@ class LocalDevice final : public Device {
   void openUrl(std::string_view url) override { openUrl_(url); }
   void setBackgroundColor(Color color) override { background_ = color; }
   Color backgroundColor() override { return background_; }
+  // A desktop points with the mouse.
+  bool touchScreen() override { return false; }
 
  private:
   std::optional<std::string> language_;

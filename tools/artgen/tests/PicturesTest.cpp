@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <set>
 #include <string>
@@ -62,8 +63,40 @@ TEST(Pictures, BackgroundsAndAdvertsCoverTheWholeFrame) {
     }
     EXPECT_EQ(leastOpaque, 255) << picture.name;
   }
-  // The menu and sudoku backgrounds, 5 banners, 5 interstitials, the rewarded backdrop.
-  EXPECT_EQ(opaquePictures, 13);
+  // The menu, sudoku and word-search backgrounds, 5 banners, 5 interstitials, the rewarded backdrop.
+  EXPECT_EQ(opaquePictures, 14);
+}
+
+TEST(Pictures, PicturesTheGameTintsAreLightAndGrey) {
+  // The game colours these by multiplying: a hue of their own would skew
+  // every tint, and a dark face would muddy it.
+  constexpr int mostSpread = 32, darkestCentre = 225;
+  constexpr std::array<int, 3> channelShifts{16, 8, 0};  // red, green, blue
+  const std::set<std::string> tinted{"sudoku_cell", "sudoku_slider_handle", "wordsearch_cell",
+                                     "wordsearch_category", "wordsearch_word"};
+  int checked = 0;
+  for (const auto& picture : renderedPictures()) {
+    if (!tinted.contains(picture.name)) continue;
+    ++checked;
+    cairo_surface_t* image = picture.image.get();
+    int widestSpread = 0;
+    for (int y = 0; y < height(picture); ++y) {
+      for (int x = 0; x < width(picture); ++x) {
+        // Only opaque pixels: the shadows are tinted blue-grey on purpose.
+        if (testing::alphaAt(image, x, y) < 255) continue;
+        const auto [least, most] = std::minmax({testing::channelAt(image, x, y, channelShifts[0]),
+                                                testing::channelAt(image, x, y, channelShifts[1]),
+                                                testing::channelAt(image, x, y, channelShifts[2])});
+        widestSpread = std::max(widestSpread, most - least);
+      }
+    }
+    EXPECT_LE(widestSpread, mostSpread) << picture.name;
+    for (const int channel : channelShifts) {
+      EXPECT_GE(testing::channelAt(image, width(picture) / 2, height(picture) / 2, channel), darkestCentre)
+          << picture.name;
+    }
+  }
+  EXPECT_EQ(checked, static_cast<int>(tinted.size()));
 }
 
 TEST(Pictures, EveryPictureTheGameLoadsIsDrawnOnce) {
@@ -97,8 +130,13 @@ TEST(Pictures, EveryPictureTheGameLoadsIsDrawnOnce) {
                            "botonsonido_off", "boton_animaciones", "boton_privacidad", "emblema_extra",
                            "fondo_sudoku", "sudoku_box", "sudoku_cell", "sudoku_cover", "sudoku_tile",
                            "sudoku_eraser", "sudoku_solution", "sudoku_new", "sudoku_slider_track",
-                           "sudoku_slider_handle", "sudoku_solved"}) {
+                           "sudoku_slider_handle", "sudoku_solved", "fondo_wordsearch", "wordsearch_cell",
+                           "wordsearch_category", "wordsearch_word", "wordsearch_check", "wordsearch_undo",
+                           "wordsearch_done"}) {
     expected.push_back(name);
+  }
+  for (const char* category : {"animals", "fruit", "colours", "countries", "sports", "jobs", "nature", "home"}) {
+    expected.push_back(std::string("wordsearch_icon_") + category);
   }
   for (const auto& name : expected) EXPECT_EQ(drawn.count(name), 1u) << name;
   EXPECT_EQ(drawn.size(), expected.size());

@@ -1,0 +1,157 @@
+#include "wordsearch/DrawLines.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <numbers>
+#include <string>
+
+#include "platform/Engine.h"
+#include "wordsearch/WordSearch.h"
+
+namespace wordsearch {
+
+namespace {
+
+using platform::Element;
+using platform::Vec2;
+
+// A bar's name: its start and end cell indexes joined by "-".
+std::optional<std::pair<int, int>> endsIn(const std::string& name) {
+  const char* first = name.data();
+  const char* last = first + name.size();
+  int a = 0;
+  int b = 0;
+  const auto [dash, errorA] = std::from_chars(first, last, a);
+  if (errorA != std::errc() || dash == last || *dash != '-') return std::nullopt;
+  const auto [end, errorB] = std::from_chars(dash + 1, last, b);
+  if (errorB != std::errc() || end != last) return std::nullopt;
+  return std::pair{a, b};
+}
+
+}  // namespace
+
+void DrawLines::start() {
+  if (wordSearch == nullptr) wordSearch = engine().tree().findBehaviour<WordSearch>();
+}
+
+void DrawLines::update() {
+  if (wordSearch == nullptr) return;
+  const Pointer now = pointer();
+  switch (now.gesture) {
+    case Gesture::Start:
+      // The end panel covers a finished board.
+      if (wordSearch->levelDone()) return;
+      begin(now.position);
+      if (now.endsToo) finish();
+      return;
+    case Gesture::Drag:
+      if (drawing) follow(now.position);
+      return;
+    case Gesture::End:
+      finish();
+      return;
+    case Gesture::Cancel:
+      discard();
+      return;
+    case Gesture::None:
+      return;
+  }
+}
+
+std::optional<int> DrawLines::closestCharacter(Vec2 position) const {
+  std::optional<int> best;
+  float bestDistance = std::numeric_limits<float>::infinity();
+  const auto& labels = wordSearch->labels;
+  for (std::size_t k = 0; k < labels.size(); ++k) {
+    if (!labels[k]) continue;
+    const float d = distance(position, labels[k].worldPosition());
+    if (d < bestDistance) {
+      bestDistance = d;
+      best = static_cast<int>(k);
+    }
+  }
+  if (bestDistance > catchRadius()) return std::nullopt;
+  return best;
+}
+
+Element DrawLines::cellElement(int index) const {
+  return wordSearch->labels.at(static_cast<std::size_t>(index)).parent();
+}
+
+void DrawLines::begin(Vec2 position) {
+  startCharacterCell = closestCharacter(position);
+  if (!startCharacterCell) return;
+  // A bar left over from a gesture that never ended goes first.
+  if (currentLine) currentLine.destroy();
+  // Each gesture starts afresh: a release without a drag must not reuse the
+  // end of an earlier line.
+  endCharacterCell.reset();
+  currentLine = line.copyUnder(element()).setActive(true);
+  if (randomColors) {
+    auto& random = engine().random();
+    const float r = random.range(0.0f, 1.0f);
+    const float g = random.range(0.0f, 1.0f);
+    const float b = random.range(0.0f, 1.0f);
+    // Kept off white and black, so the bar shows on the light tiles and the
+    // letters show through it.
+    const auto vivid = [](float channel) { return 0.08f + 0.72f * channel; };
+    const platform::Color colour{vivid(r), vivid(g), vivid(b), lineTransparency};
+    currentLine.setImageColor(colour);
+    wordSearch->lastColor = colour;
+  }
+  shape(*startCharacterCell, *startCharacterCell);
+  drawing = true;
+}
+
+void DrawLines::follow(Vec2 position) {
+  endCharacterCell = closestCharacter(position);
+  if (!endCharacterCell || !startCharacterCell || !currentLine) return;
+  shape(*startCharacterCell, *endCharacterCell);
+}
+
+void DrawLines::shape(int from, int to) {
+  const Vec2 s = cellElement(from).anchoredPosition();
+  const Vec2 e = cellElement(to).anchoredPosition();
+  const float cell = wordSearch->width;
+  const float thickness = lineWithCellWidth ? cell : lineWidth;
+  currentLine.setSize({distance(s, e) + cell * lineEndLength, thickness});
+  if (auto* image = currentLine.part<platform::Image>()) image->cornerRadius = thickness / 2;
+  currentLine.setAnchoredPosition((s + e) * 0.5f);
+  const platform::Vec3 turned = currentLine.localRotation();
+  const float angle = std::atan2(e.y - s.y, e.x - s.x) * 180 / std::numbers::pi_v<float>;
+  currentLine.setLocalRotation({turned.x, turned.y, angle});
+}
+
+void DrawLines::finish() {
+  drawing = false;
+  if (!startCharacterCell || !endCharacterCell || *startCharacterCell == *endCharacterCell || !currentLine) {
+    discard();
+    return;
+  }
+  const int a = *startCharacterCell;
+  const int b = *endCharacterCell;
+  const Element bar = currentLine;
+  currentLine = {};
+  bar.setName(std::to_string(a) + "-" + std::to_string(b));
+  lines.push_back(bar);
+  wordSearch->drewNewLine(a, b, false, cellElement(b).anchoredPosition());
+}
+
+void DrawLines::discard() {
+  drawing = false;
+  if (currentLine) currentLine.destroy();
+  currentLine = {};
+}
+
+void DrawLines::undo() {
+  if (lines.empty()) return;
+  const Element bar = lines.back();
+  lines.pop_back();
+  if (const auto ends = endsIn(bar.name()); ends && wordSearch != nullptr) {
+    wordSearch->drewNewLine(ends->first, ends->second, true, {0, 0});
+  }
+  bar.destroy();
+}
+
+}  // namespace wordsearch

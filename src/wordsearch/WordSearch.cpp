@@ -1,0 +1,273 @@
+#include "wordsearch/WordSearch.h"
+
+#include <charconv>
+
+#include "platform/Engine.h"
+#include "shell/Keys.h"
+#include "shell/ScreenNames.h"
+#include "wordsearch/Keys.h"
+#include "wordsearch/PuzzleGenerator.h"
+#include "wordsearch/Utf8.h"
+#include "wordsearch/WordList.h"
+#include "wordsearch/WordSearchTexts.h"
+
+namespace wordsearch {
+
+namespace {
+
+using platform::Element;
+
+// Category buttons are named by their index.
+std::optional<int> indexIn(const std::string& name) {
+  int index = -1;
+  const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), index);
+  if (error != std::errc() || end != name.data() + name.size()) return std::nullopt;
+  return index;
+}
+
+}  // namespace
+
+// Screen start -----------------------------------------------------------------------
+
+void WordSearch::start() {
+  setTexts();
+  endNextButton.setActive(true);
+  startSequence(screenStart());
+}
+
+void WordSearch::setTexts() {
+  const std::string language = prefs().getString(shell::keys::idioma);
+  const auto show = [&](Element element, const shell::Localized& text) {
+    element.findText().setText(std::string(text.in(language)));
+  };
+  show(titulo, texts::kTitle);
+  show(chooseTitle, texts::kChoose);
+  show(botonBack, texts::kBack);
+  show(endTitle, texts::kLevelDone);
+  show(endNextButton, texts::kNextLevel);
+  show(endCategoriesButton, texts::kCategories);
+}
+
+platform::Sequence WordSearch::screenStart() {
+  wordEffectLabel.setActive(false);
+  const int stored = prefs().getInt(keys::category);
+  if (stored > 0 && stored <= static_cast<int>(categories.size())) {
+    startLevel(stored - 1);
+    co_return;
+  }
+  if (stored != 0) log().error("Word search: no category " + std::to_string(stored) + "; showing the list");
+  const int count = static_cast<int>(categories.size());
+  for (int i = 0; i < count; ++i) {
+    const category& entry = categories[static_cast<std::size_t>(i)];
+    const Element button = categoryButton.copyUnder(categoryList).setName(std::to_string(i)).setActive(true);
+    button.child(0).findText().setText(entry.name + " (lvl " + std::to_string(storedLevel(i) + 1) + ")");
+    button.setImageColor(entry.tint);
+    if (const Element icon = button.child(1)) icon.setPicture(entry.icon);
+    button.onClick([](Element self) {
+      auto* wordSearch = self.tree()->findBehaviour<WordSearch>();
+      const auto index = indexIn(self.name());
+      if (wordSearch != nullptr && index) wordSearch->startLevel(*index);
+    });
+    co_await platform::wait(effectTime / static_cast<float>(count));
+  }
+}
+
+int WordSearch::storedLevel(int categoryIndex) { return prefs().getInt(keys::level(categoryIndex)); }
+
+// Level start ------------------------------------------------------------------------
+
+void WordSearch::startLevel(int categoryIndex) {
+  // The list stays on screen while it fades: one level per screen.
+  if (category_) return;
+  if (categoryIndex < 0 || categoryIndex >= static_cast<int>(categories.size())) {
+    log().error("Word search: no category " + std::to_string(categoryIndex));
+    return;
+  }
+  category_ = categoryIndex;
+  const category& chosen = categories[static_cast<std::size_t>(categoryIndex)];
+  const int level = storedLevel(categoryIndex);
+  if (level < 0 || level >= static_cast<int>(chosen.wordPuzzles.size())) {
+    newGame(true);
+    return;
+  }
+  const wordPuzzle& puzzle = chosen.wordPuzzles[static_cast<std::size_t>(level)];
+  size_ = puzzle.size;
+  if (!chooseWords(chosen, puzzle)) return;
+  allWordData.clear();
+  for (const std::string& word : words_) allWordData.push_back({word, false, 0, 0});
+  checkmarks.assign(words_.size(), Element());
+  startSequence(addWordLabels());
+  levelLabel.setText(chosen.name + " - Level " + std::to_string(level + 1));
+  sizeCells();
+
+  PuzzleGenerator generator(size_, words_, enabledDirections, triesBeforeResetting,
+                            [this](int min, int max) { return engine().random().range(min, max); });
+  const bool placed = generator.generate();
+  characters = generator.characters();
+  if (!placed) {
+    log().error(std::string(PuzzleGenerator::kNoArrangementMessage));
+    return;
+  }
+  for (std::size_t i = 0; i < allWordData.size(); ++i) {
+    allWordData[i].startPosition = generator.allWordData()[i].startPosition;
+    allWordData[i].endPosition = generator.allWordData()[i].endPosition;
+  }
+  generator.fillEmptyCells();
+  characters = generator.characters();
+  loadGrid();
+  fade = true;
+}
+
+bool WordSearch::chooseWords(const category& chosen, const wordPuzzle& puzzle) {
+  if (!textFileWords) {
+    words_ = puzzle.words;
+    return true;
+  }
+  // A missing list has already written its error line; it has no words.
+  const std::string text = engine().resources().text(chosen.words).value_or(std::string());
+  WordSelection selection =
+      selectWords(wordListEntries(text), puzzle.numberOfWords, puzzle.size, includeWordsWithSameLength, chosen.name,
+                  [this](int min, int max) { return engine().random().range(min, max); });
+  if (selection.error) {
+    log().error(*selection.error);
+    return false;
+  }
+  words_ = std::move(selection.words);
+  return true;
+}
+
+void WordSearch::sizeCells() {
+  auto* layout = grid().part<platform::GridLayout>();
+  if (layout == nullptr || size_ <= 0) return;
+  const float n = static_cast<float>(size_);
+  const platform::Vec2 rect = grid().size();
+  width = rect.x / n - layout->spacing.x * (n - 1) / n -
+          static_cast<float>(layout->padding.left + layout->padding.right) / n;
+  layout->cellSize = {width, width};
+  if (center) layout->padding.top = static_cast<int>(rect.y * 0.5f - (width + layout->spacing.y) * n * 0.5f);
+}
+
+void WordSearch::loadGrid() {
+  labels.assign(characters.size(), Element());
+  for (std::size_t k = 0; k < characters.size(); ++k) {
+    const Element copy = characterCell.copyUnder(grid()).setName(std::to_string(k)).setActive(true);
+    labels[k] = copy.child(0);
+    labels[k].setText(upperCased(characters[k].character));
+    if (auto* text = labels[k].part<platform::Text>()) text->fontSize = width * letterSize;
+  }
+}
+
+platform::Sequence WordSearch::addWordLabels() {
+  const float count = static_cast<float>(words_.size());
+  for (std::size_t i = 0; i < words_.size(); ++i) {
+    const Element label = wordLabel.copyUnder(wordLabelList).setActive(true);
+    label.child(0).findText().setText(words_[i]);
+    checkmarks[i] = label.child(1).child(0);
+    checkmarks[i].setActive(allWordData[i].found);
+    co_await platform::wait(effectTime / count);
+  }
+}
+
+// Play -------------------------------------------------------------------------------
+
+void WordSearch::update() {
+  if (input().backPressed()) {
+    back();
+    return;
+  }
+  const float frameTime = static_cast<float>(time().frameTime());
+  if (fade) {
+    if (startLevelUI.alpha() > 0) {
+      startLevelUI.setAlpha(startLevelUI.alpha() - frameTime * fadespeed);
+    } else {
+      fade = false;
+      startLevelUI.setActive(false);
+    }
+  }
+  if (wordEffectLabel.activeSelf()) {
+    wordEffectLabel.setAnchoredPosition(wordEffectLabel.anchoredPosition() + platform::Vec2{0, wordEffectSpeed * frameTime});
+  }
+}
+
+void WordSearch::drewNewLine(int startPosition, int endPosition, bool removeLine, platform::Vec2 position) {
+  if (levelDone_) return;
+  bool foundOne = false;
+  for (wordData& data : allWordData) {
+    const bool ends = startPosition != endPosition &&
+                      (data.startPosition == startPosition || data.startPosition == endPosition) &&
+                      (data.endPosition == startPosition || data.endPosition == endPosition);
+    if (!ends) continue;
+    data.found = !removeLine;
+    if (removeLine || !wordEffects) continue;
+    foundOne = true;
+    if (wordEffect.valid()) {
+      wordEffectLabel.setActive(false);
+      stopSequence(wordEffect);
+    }
+    wordEffect = startSequence(newWordEffect(data, position));
+  }
+  if (!removeLine && foundOne) play(foundSound);
+  if (done()) endLevel();
+}
+
+bool WordSearch::done() {
+  bool all = true;
+  for (std::size_t i = 0; i < allWordData.size(); ++i) {
+    if (i < checkmarks.size()) checkmarks[i].setActive(allWordData[i].found);
+    all = all && allWordData[i].found;
+  }
+  return all;
+}
+
+platform::Sequence WordSearch::newWordEffect(wordData data, platform::Vec2 position) {
+  const platform::Color c = lastColor;
+  // The line's colour at full strength: its bar is translucent, the word must read.
+  if (c.r * c.r + c.g * c.g + c.b * c.b + c.a * c.a >= 9.99999944e-11f) wordEffectLabel.setTextColor(c.withAlpha(1));
+  wordEffectLabel.setAnchoredPosition(position);
+  wordEffectLabel.setText(data.word);
+  wordEffectLabel.setActive(true);
+  co_await platform::wait(newWordEffectTime);
+  wordEffectLabel.setActive(false);
+}
+
+// Level end --------------------------------------------------------------------------
+
+void WordSearch::endLevel() {
+  if (!category_) return;
+  const int level = storedLevel(*category_);
+  const int levels = static_cast<int>(categories[static_cast<std::size_t>(*category_)].wordPuzzles.size());
+  if (level == levels - 1) {
+    backToMenu = true;
+  } else {
+    prefs().setInt(keys::level(*category_), level + 1);
+  }
+  if (backToMenu) {
+    endTitle.findText().setText(
+        std::string(texts::kCategoryDone.in(prefs().getString(shell::keys::idioma))));
+    endNextButton.setActive(false);
+  }
+  endPanelAnimator.setFlag("done", true);
+  levelDone_ = true;
+  play(doneSound);
+  log().info("Word search level done: " + std::to_string(*category_) + " " + std::to_string(level + 1));
+}
+
+void WordSearch::newGame(bool useCategories) {
+  const bool toList = useCategories || backToMenu || !category_;
+  prefs().setInt(keys::category, toList ? 0 : *category_ + 1);
+  screens().reload();
+}
+
+void WordSearch::back() {
+  // Coming back from the menu shows the list, not the level that was left.
+  if (prefs().getInt(keys::category) != 0) prefs().setInt(keys::category, 0);
+  screens().load(shell::screens::inicio);
+}
+
+void WordSearch::quit() { screens().quit(); }
+
+void WordSearch::play(const platform::Sound& sound) {
+  if (prefs().getString(shell::keys::sonido) == shell::keys::on) engine().audio().play(sound);
+}
+
+}  // namespace wordsearch

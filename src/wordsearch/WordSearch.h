@@ -1,0 +1,115 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/Behaviour.h"
+#include "wordsearch/Directions.h"
+#include "wordsearch/characterCell.h"
+#include "wordsearch/wordData.h"
+#include "wordsearch/wordPuzzle.h"
+
+namespace wordsearch {
+
+// A category of the screen's design.
+struct category {
+  std::string name;                     // on its button and in the level label
+  std::string words;                    // the name of its word-list text
+  std::vector<wordPuzzle> wordPuzzles;  // entry n is level n
+  platform::Picture icon;               // shown on its button
+  platform::Color tint;                 // of its button
+};
+
+// The word-search screen. Its element carries the grid layout that holds
+// the letter cells. It offers the categories, starts a level (labels,
+// grid, the generator), marks the words that lines drawn from end to end
+// find, and stores each category's progress.
+class WordSearch : public platform::BehaviourOf<WordSearch> {
+ public:
+  // Settings of the screen's design.
+  std::vector<category> categories;
+  bool textFileWords = true;
+  bool includeWordsWithSameLength = false;
+  DirectionFlags enabledDirections{};
+  int triesBeforeResetting = 100;
+  platform::Element characterCell;  // a cell: its first child carries the letter
+  platform::Element categoryButton;
+  platform::Element categoryList;
+  platform::Element wordLabel;  // first child the word; the first child of its second child the check mark
+  platform::Element wordLabelList;
+  platform::Element startLevelUI;  // a fade group
+  float effectTime = 1;
+  bool center = true;
+  float fadespeed = 2;
+  platform::Element levelLabel;
+  bool wordEffects = true;
+  platform::Element wordEffectLabel;
+  float newWordEffectTime = 1;
+  float wordEffectSpeed = 100;
+  platform::Element endPanelAnimator;  // carries the flag "done"
+  platform::Element endNextButton;     // hidden after a category's last level
+  float letterSize = 0.6f;             // of a cell's width
+  // Labelled by the stored language.
+  platform::Element titulo;
+  platform::Element chooseTitle;
+  platform::Element botonBack;
+  platform::Element endTitle;
+  platform::Element endCategoriesButton;
+  platform::Sound foundSound;
+  platform::Sound doneSound;
+
+  // Cell size in layout units, for the line components.
+  float width = 0;
+  platform::Color lastColor{0, 0, 0, 0};
+
+  // The grid, by cell index, with the cells' labels (none before the grid is built).
+  std::vector<wordsearch::characterCell> characters;
+  std::vector<platform::Element> labels;
+  // The level's words, with their labels' check marks.
+  std::vector<wordData> allWordData;
+  std::vector<platform::Element> checkmarks;
+
+  void start() override;
+  void update() override;
+
+  void startLevel(int categoryIndex);
+  // A finished line (removeLine false, at the end cell's anchored position)
+  // or an undone one (removeLine true).
+  void drewNewLine(int startPosition, int endPosition, bool removeLine, platform::Vec2 position);
+  // Refreshes the check marks; true when every word is found.
+  bool done();
+  void endLevel();
+  // Leaves the level: back to the list, or on to the category's next level.
+  void newGame(bool useCategories);
+  void back();
+  void quit();
+
+  // For tests and dumps.
+  int size() const { return size_; }
+  const std::vector<std::string>& words() const { return words_; }
+  bool levelDone() const { return levelDone_; }
+  std::optional<int> playing() const { return category_; }
+
+ private:
+  void setTexts();
+  platform::Sequence screenStart();
+  platform::Sequence addWordLabels();
+  platform::Sequence newWordEffect(wordData data, platform::Vec2 position);
+  bool chooseWords(const wordsearch::category& chosen, const wordPuzzle& puzzle);
+  void sizeCells();
+  void loadGrid();
+  int storedLevel(int categoryIndex);
+  void play(const platform::Sound& sound);
+
+  platform::Element grid() const { return element(); }
+  int size_ = 0;
+  std::vector<std::string> words_;
+  std::optional<int> category_;
+  bool fade = false;
+  platform::SequenceHandle wordEffect;
+  bool levelDone_ = false;
+  bool backToMenu = false;
+};
+
+}  // namespace wordsearch

@@ -1,0 +1,266 @@
+#include "wordsearch/WordSearchScreen.h"
+
+#include <algorithm>
+
+#include "platform/Design.h"
+#include "platform/Engine.h"
+#include "platform/FitToParent.h"
+#include "shell/Banners.h"
+#include "shell/Colours.h"
+#include "shell/Keys.h"
+#include "wordsearch/Categories.h"
+#include "wordsearch/DrawLinesMouseInput.h"
+#include "wordsearch/DrawLinesTouchInput.h"
+#include "wordsearch/WordSearch.h"
+
+namespace wordsearch {
+
+namespace {
+
+using platform::Color;
+using platform::Ease;
+using platform::Element;
+using platform::RectTransform;
+using platform::Tween;
+using platform::Vec2;
+namespace design = platform::design;
+
+using shell::colours::kInk;
+using shell::colours::kPanel;
+constexpr Color kBackground = Color::rgb255(214, 240, 236);
+constexpr Color kShade = Color::rgb255(20, 26, 40, 0.55f);
+
+constexpr float kMargin = 20;
+constexpr float kHeaderBottom = 150;  // back button and title
+constexpr float kLevelRow = 110;      // level label and undo button
+constexpr float kBoardTop = kHeaderBottom + kLevelRow + 20;
+constexpr float kCellSpacing = 6;
+constexpr float kChipHeight = 76;
+constexpr float kChipSpacing = 12;
+constexpr int kMostWords = 10;
+
+constexpr float kCategoryHeight = 128;
+constexpr float kCategorySpacing = 18;
+constexpr float kChooseTitle = 120;
+
+// Where the board and the word list go: the board as large as the width and
+// the height allow once the list below it has its rows; a short window gives
+// the list a fourth column.
+struct Layout {
+  float board = 0;
+  float wordsTop = 0;
+  int wordColumns = 3;
+  int categoryColumns = 1;
+
+  static Layout of(Vec2 canvas) {
+    Layout l;
+    l.wordColumns = canvas.y < 1700 ? 4 : 3;
+    const int rows = (kMostWords + l.wordColumns - 1) / l.wordColumns;
+    const float words = static_cast<float>(rows) * (kChipHeight + kChipSpacing);
+    const float free = canvas.y - kBoardTop - 30 - words - platform::kBannerHeight - 2 * kMargin;
+    l.board = std::clamp(free, 400.0f, canvas.x - 2 * kMargin);
+    l.wordsTop = kBoardTop + l.board + 30;
+    const float listHeight = canvas.y - kHeaderBottom - platform::kBannerHeight - kChooseTitle - 2 * kMargin;
+    const float oneColumn = static_cast<float>(content::kCategories.size()) * (kCategoryHeight + kCategorySpacing);
+    l.categoryColumns = oneColumn <= listHeight ? 1 : 2;
+    return l;
+  }
+};
+
+RectTransform fromTop(Vec2 anchor, float x, float yFromTop, Vec2 size, Vec2 pivot) {
+  return RectTransform::at(anchor, {x, -yFromTop}, size, pivot);
+}
+
+template <class Controller, class Action>
+void bind(Element button, Action action) {
+  button.onClick([action](Element self) {
+    if (auto* controller = self.tree()->findBehaviour<Controller>()) action(*controller);
+  });
+}
+
+void header(Element root, platform::Engine& engine, WordSearch& game) {
+  game.botonBack = design::labelledButton(root, "botonBack", fromTop(design::kTopLeft, 30, 30, {250, 110}, {0, 1}),
+                                          engine.resources().picture("pill_blue"), "« Back", 44, design::kWhite);
+  bind<WordSearch>(game.botonBack, [](WordSearch& ws) { ws.back(); });
+  game.titulo = design::label(root, "titulo", fromTop(design::kTop, 60, 30, {640, 110}, {0.5f, 1}), "Word Search", 76, kInk);
+  game.titulo.part<platform::Text>()->wrap = false;
+  game.levelLabel = design::label(root, "levelLabel", fromTop(design::kTop, 0, kHeaderBottom + 10, {760, 90}, {0.5f, 1}),
+                                  "", 52, kInk);
+  game.levelLabel.part<platform::Text>()->wrap = false;
+}
+
+// The letter cell: its tile, the letter (child 0) sized by the controller.
+Element cellTemplate(Element holder, platform::Engine& engine) {
+  Element cell = design::picture(holder, "cell", RectTransform::at(design::kTopLeft, {0, 0}, {100, 100}),
+                                 engine.resources().picture("wordsearch_cell"));
+  cell.part<platform::Image>()->fit = platform::ImageFit::Stretch;
+  Element letter = design::label(cell, "letter", RectTransform::stretched(0, 4, 0, 0), "", 60, kInk);
+  letter.part<platform::Text>()->wrap = false;
+  letter.part<platform::Text>()->minFontSize = 0;
+  return cell;
+}
+
+// A word of the list: the chip, the word (child 0) and the check mark (child
+// 0 of child 1) in the chip's corner.
+Element wordTemplate(Element holder, platform::Engine& engine) {
+  Element chip = design::picture(holder, "wordLabel", RectTransform::at(design::kTopLeft, {0, 0}, {300, kChipHeight}),
+                                 engine.resources().picture("wordsearch_word"));
+  chip.part<platform::Image>()->fit = platform::ImageFit::Stretch;
+  Element word = design::label(chip, "word", RectTransform::stretched(18, 4, 18, 4), "", 40, kInk);
+  word.part<platform::Text>()->wrap = false;
+  Element corner = design::box(chip, "mark", RectTransform::at(design::kRight, {-8, 0}, {52, 52}, {1, 0.5f}));
+  design::picture(corner, "check", RectTransform::stretched(), engine.resources().picture("wordsearch_check"));
+  return chip;
+}
+
+// A category: its tinted pill, the name with its level (child 0) and the icon (child 1).
+Element categoryTemplate(Element holder, platform::Engine& engine) {
+  Element button = design::button(holder, "category", RectTransform::at(design::kTopLeft, {0, 0}, {900, kCategoryHeight}),
+                                  engine.resources().picture("wordsearch_category"));
+  button.part<platform::Image>()->fit = platform::ImageFit::Stretch;
+  Element name = design::label(button, "name", RectTransform::stretched(140, 8, 30, 8), "", 50, kInk,
+                               platform::HorizontalAlign::Left);
+  name.part<platform::Text>()->wrap = false;
+  design::picture(button, "icon", RectTransform::at(design::kLeft, {24, 0}, {96, 96}, {0, 0.5f}), platform::Picture());
+  return button;
+}
+
+// The panel the player picks a category on; it fades away once a level is
+// ready and covers the board until then.
+Element startPanel(Element root, const Layout& layout, WordSearch& game) {
+  Element panel = design::panel(root, "startLevelUI",
+                                RectTransform::stretched(0, platform::kBannerHeight, 0, kHeaderBottom), kBackground)
+                      .setBlocksPointer(true);
+  panel.addPart(platform::FadeGroup{});
+  game.chooseTitle = design::label(panel, "chooseTitle", fromTop(design::kTop, 0, 10, {1000, 100}, {0.5f, 1}),
+                                   "Choose a category", 60, kInk);
+  const int columns = layout.categoryColumns;
+  const float buttonWidth = columns == 1 ? 900 : 500;
+  const float buttonHeight = columns == 1 ? kCategoryHeight : 120;
+  const float listWidth = static_cast<float>(columns) * buttonWidth + static_cast<float>(columns - 1) * kCategorySpacing;
+  game.categoryList = design::box(panel, "categoryList", fromTop(design::kTop, 0, kChooseTitle + 10, {listWidth, 1400}, {0.5f, 1}));
+  game.categoryList.addPart(platform::GridLayout{{buttonWidth, buttonHeight}, {kCategorySpacing, kCategorySpacing}, {}});
+  game.startLevelUI = panel;
+  return panel;
+}
+
+Element wordList(Element root, const Layout& layout) {
+  const float width = 1040;
+  Element list = design::box(root, "wordLabelList", fromTop(design::kTop, 0, layout.wordsTop, {width, 400}, {0.5f, 1}));
+  const float columns = static_cast<float>(layout.wordColumns);
+  const float chip = (width - (columns - 1) * kChipSpacing) / columns;
+  list.addPart(platform::GridLayout{{chip, kChipHeight}, {kChipSpacing, kChipSpacing}, {}});
+  return list;
+}
+
+// The end panel over the whole screen; its holder stays shown, since a hidden
+// element's animations stand still. "done" shows the shade and pops the card in.
+Element endPanel(Element root, platform::Engine& engine, WordSearch& game) {
+  Element holder = design::box(root, "endPanel", RectTransform::stretched());
+  Element shade = design::panel(holder, "endShade", RectTransform::stretched(), kShade).setBlocksPointer(true);
+  shade.setActive(false);
+  Element fit = design::box(shade, "fit", RectTransform::at(design::kCenter, {0, 60}, {860, 820}));
+  fit.addBehaviour<platform::FitToParent>(Vec2{900, 860});
+  Element card = design::panel(fit, "card", RectTransform::stretched(), design::kWhite, 48).setBlocksPointer(true);
+  design::picture(card, "badge", RectTransform::at(design::kTop, {0, -40}, {220, 220}, {0.5f, 1}),
+                  engine.resources().picture("wordsearch_done"));
+  game.endTitle = design::label(card, "endTitle", RectTransform::at(design::kTop, {0, -280}, {800, 110}, {0.5f, 1}),
+                                "Well done!", 76, kInk);
+  game.endTitle.part<platform::Text>()->wrap = false;
+  game.endNextButton = design::labelledButton(card, "endNext", RectTransform::at(design::kBottom, {0, 230}, {600, 140}, {0.5f, 0}),
+                                              engine.resources().picture("pill_green"), "Next level", 52, design::kWhite);
+  bind<WordSearch>(game.endNextButton, [](WordSearch& ws) { ws.newGame(false); });
+  game.endCategoriesButton = design::labelledButton(
+      card, "endCategories", RectTransform::at(design::kBottom, {0, 60}, {600, 140}, {0.5f, 0}),
+      engine.resources().picture("pill_blue"), "Categories", 52, design::kWhite);
+  bind<WordSearch>(game.endCategoriesButton, [](WordSearch& ws) { ws.newGame(true); });
+  platform::Animator animator;
+  animator.bind("done", true,
+                {Tween::shown({0}, true), Tween::alpha({0}, 1, 0.3f).startingAt({0, 0, 0, 0}),
+                 Tween::scale({0, 0, 0}, {1, 1}, 0.45f).startingAt({0.6f, 0.6f, 1, 0}).easing(Ease::OutBack)});
+  holder.addPart(std::move(animator));
+  game.endPanelAnimator = holder;
+  return holder;
+}
+
+std::vector<category> shippedCategories(platform::Engine& engine) {
+  const std::string language = engine.prefs().getString(shell::keys::idioma);
+  std::vector<category> all;
+  for (const content::ShippedCategory& shipped : content::kCategories) {
+    std::string words = content::wordListName(shipped.key, language);
+    // A language without this list plays the English one.
+    if (!engine.resources().text(words)) words = content::wordListName(shipped.key, "en");
+    all.push_back({std::string(shipped.name.in(language)), std::move(words), content::levels(),
+                   engine.resources().picture(content::iconName(shipped.key)), shipped.tint});
+  }
+  return all;
+}
+
+WordSearch& board(Element root, platform::Engine& engine, const Layout& layout, Element templates) {
+  const RectTransform place = fromTop(design::kTop, 0, kBoardTop, {layout.board, layout.board}, {0.5f, 1});
+  Element area = design::box(root, "board", place);
+  area.addPart(platform::GridLayout{{100, 100}, {kCellSpacing, kCellSpacing}, {}});
+  WordSearch& game = *area.addBehaviour<WordSearch>();
+  game.categories = shippedCategories(engine);
+  game.textFileWords = true;
+  game.includeWordsWithSameLength = content::kIncludeWordsWithSameLength;
+  game.enabledDirections = content::kAllDirections;
+  game.triesBeforeResetting = content::kTriesBeforeResetting;
+  game.characterCell = cellTemplate(templates, engine);
+  game.categoryButton = categoryTemplate(templates, engine);
+  game.wordLabel = wordTemplate(templates, engine);
+  game.effectTime = 0.8f;
+  game.center = true;
+  game.fadespeed = 2.5f;
+  game.wordEffects = true;
+  game.newWordEffectTime = 1.1f;
+  game.wordEffectSpeed = 140;
+  game.letterSize = 0.58f;
+  game.foundSound = engine.resources().sound("sonido_pareja");
+  game.doneSound = engine.resources().sound("sonido_fin");
+  return game;
+}
+
+// The lines over the board: the same rectangle and anchoring as the board, so
+// the bars and the floating word share the cells' layout space.
+void lineLayer(Element root, platform::Engine& engine, const Layout& layout, WordSearch& game, Element templates) {
+  const RectTransform place = fromTop(design::kTop, 0, kBoardTop, {layout.board, layout.board}, {0.5f, 1});
+  Element layer = design::box(root, "lines", place);
+  DrawLines& lines = engine.device().touchScreen() ? static_cast<DrawLines&>(*layer.addBehaviour<DrawLinesTouchInput>())
+                                                   : static_cast<DrawLines&>(*layer.addBehaviour<DrawLinesMouseInput>());
+  lines.line = design::panel(templates, "line", RectTransform::at(design::kTopLeft, {0, 0}, {100, 100}, {0.5f, 0.5f}),
+                             Color{1, 0.8f, 0.2f, 0.5f}, 50);
+  lines.lineWidth = 60;
+  lines.lineWithCellWidth = true;
+  lines.lineEndLength = 0.9f;
+  lines.lineTransparency = 0.5f;
+  lines.randomColors = true;
+  game.wordEffectLabel = design::label(layer, "wordEffectLabel",
+                                       RectTransform::at(design::kTopLeft, {0, 0}, {900, 110}, {0.5f, 0.5f}), "", 80, kInk);
+  game.wordEffectLabel.part<platform::Text>()->wrap = false;
+  Element undo = design::button(root, "undo", fromTop(design::kTopRight, -30, kHeaderBottom + 5, {100, 100}, {1, 1}),
+                                engine.resources().picture("wordsearch_undo"));
+  bind<DrawLines>(undo, [](DrawLines& drawLines) { drawLines.undo(); });
+}
+
+}  // namespace
+
+void wordSearchScreen(Element root, platform::Engine& engine) {
+  engine.device().setBackgroundColor(kBackground);
+  design::picture(root, "fondo", RectTransform::stretched(), engine.resources().picture("fondo_wordsearch"))
+      .part<platform::Image>()
+      ->fit = platform::ImageFit::Stretch;
+  const Layout layout = Layout::of(engine.tree().canvasSize());
+  Element templates = design::box(root, "templates", RectTransform::stretched()).setActive(false);
+  design::panel(root, "boardBacking",
+                fromTop(design::kTop, 0, kBoardTop - 14, {layout.board + 28, layout.board + 28}, {0.5f, 1}), kPanel, 36);
+  WordSearch& game = board(root, engine, layout, templates);
+  lineLayer(root, engine, layout, game, templates);
+  game.wordLabelList = wordList(root, layout);
+  header(root, engine, game);
+  startPanel(root, layout, game);
+  endPanel(root, engine, game);
+  root.addBehaviour<shell::Banners>();
+}
+
+}  // namespace wordsearch
