@@ -1,5 +1,6 @@
 #include "wordsearch/DrawLines.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -27,6 +28,19 @@ std::optional<std::pair<int, int>> endsIn(const std::string& name) {
   const auto [end, errorB] = std::from_chars(dash + 1, last, b);
   if (errorB != std::errc() || end != last) return std::nullopt;
   return std::pair{a, b};
+}
+
+// Three draws as hue, saturation and brightness, the last two kept high: a
+// bar of any draw shows on the light tiles and lets the letters through.
+platform::Color lively(float hue, float saturation, float brightness) {
+  const float s = 0.55f + 0.35f * saturation;
+  const float v = 0.72f + 0.2f * brightness;
+  const float h = hue * 6;
+  const auto channel = [&](float n) {
+    const float k = std::fmod(n + h, 6.0f);
+    return v - v * s * std::clamp(std::min(k, 4 - k), 0.0f, 1.0f);
+  };
+  return {channel(5), channel(3), channel(1), 1};
 }
 
 }  // namespace
@@ -93,10 +107,7 @@ void DrawLines::begin(Vec2 position) {
     const float r = random.range(0.0f, 1.0f);
     const float g = random.range(0.0f, 1.0f);
     const float b = random.range(0.0f, 1.0f);
-    // Kept off white and black, so the bar shows on the light tiles and the
-    // letters show through it.
-    const auto vivid = [](float channel) { return 0.08f + 0.72f * channel; };
-    const platform::Color colour{vivid(r), vivid(g), vivid(b), lineTransparency};
+    const platform::Color colour = lively(r, g, b).withAlpha(lineTransparency);
     currentLine.setImageColor(colour);
     wordSearch->lastColor = colour;
   }

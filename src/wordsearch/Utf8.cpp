@@ -24,7 +24,11 @@ std::size_t sequenceLength(std::string_view text, std::size_t at) {
 }
 
 std::optional<char32_t> codePoint(std::string_view letter) {
-  if (letter.size() == 1) return static_cast<unsigned char>(letter[0]);
+  if (letter.size() == 1) {
+    const auto byte = static_cast<unsigned char>(letter[0]);
+    // A byte above 0x7F alone is no letter of UTF-8.
+    return byte < 0x80 ? std::optional<char32_t>(byte) : std::nullopt;
+  }
   if (letter.size() != 2 || sequenceLength(letter, 0) != 2) return std::nullopt;
   return static_cast<char32_t>(((static_cast<unsigned char>(letter[0]) & 0x1F) << 6) |
                                (static_cast<unsigned char>(letter[1]) & 0x3F));

@@ -1,5 +1,6 @@
 #include "wordsearch/WordSearch.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "platform/Engine.h"
@@ -223,11 +224,20 @@ platform::Sequence WordSearch::newWordEffect(wordData data, platform::Vec2 posit
   const platform::Color c = lastColor;
   // The line's colour at full strength: its bar is translucent, the word must read.
   if (c.r * c.r + c.g * c.g + c.b * c.b + c.a * c.a >= 9.99999944e-11f) wordEffectLabel.setTextColor(c.withAlpha(1));
-  wordEffectLabel.setAnchoredPosition(position);
+  wordEffectLabel.setAnchoredPosition(insideBoard(position, data.word));
   wordEffectLabel.setText(data.word);
   wordEffectLabel.setActive(true);
   co_await platform::wait(newWordEffectTime);
   wordEffectLabel.setActive(false);
+}
+
+platform::Vec2 WordSearch::insideBoard(platform::Vec2 position, const std::string& word) const {
+  // A bold capital is about 0.72 of the font size wide.
+  const auto* text = wordEffectLabel.view<platform::Text>();
+  const float fontSize = text != nullptr ? text->fontSize : 0;
+  const float boardWidth = grid().size().x;
+  const float half = std::min(boardWidth / 2, static_cast<float>(letterCount(word)) * fontSize * 0.36f + 20);
+  return {std::clamp(position.x, half, boardWidth - half), position.y};
 }
 
 // Level end --------------------------------------------------------------------------

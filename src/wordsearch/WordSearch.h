@@ -96,6 +96,8 @@ class WordSearch : public platform::BehaviourOf<WordSearch> {
   platform::Sequence screenStart();
   platform::Sequence addWordLabels();
   platform::Sequence newWordEffect(wordData data, platform::Vec2 position);
+  // The floating word's place: at the line's end, moved in so that it is read whole.
+  platform::Vec2 insideBoard(platform::Vec2 position, const std::string& word) const;
   bool chooseWords(const wordsearch::category& chosen, const wordPuzzle& puzzle);
   void sizeCells();
   void loadGrid();

@@ -58,7 +58,7 @@ struct Layout {
     const int rows = (kMostWords + l.wordColumns - 1) / l.wordColumns;
     const float words = static_cast<float>(rows) * (kChipHeight + kChipSpacing);
     const float free = canvas.y - kBoardTop - 30 - words - platform::kBannerHeight - 2 * kMargin;
-    l.board = std::clamp(free, 400.0f, canvas.x - 2 * kMargin);
+    l.board = std::clamp(free, 400.0f, canvas.x - 4 * kMargin);
     l.wordsTop = kBoardTop + l.board + 30;
     const float listHeight = canvas.y - kHeaderBottom - platform::kBannerHeight - kChooseTitle - 2 * kMargin;
     const float oneColumn = static_cast<float>(content::kCategories.size()) * (kCategoryHeight + kCategorySpacing);
@@ -114,11 +114,12 @@ Element wordTemplate(Element holder, platform::Engine& engine) {
 }
 
 // A category: its tinted pill, the name with its level (child 0) and the icon (child 1).
-Element categoryTemplate(Element holder, platform::Engine& engine) {
+Element categoryTemplate(Element holder, platform::Engine& engine, const Layout& layout) {
   Element button = design::button(holder, "category", RectTransform::at(design::kTopLeft, {0, 0}, {900, kCategoryHeight}),
                                   engine.resources().picture("wordsearch_category"));
   button.part<platform::Image>()->fit = platform::ImageFit::Stretch;
-  Element name = design::label(button, "name", RectTransform::stretched(140, 8, 30, 8), "", 50, kInk,
+  const float fontSize = layout.categoryColumns == 1 ? 50 : 36;
+  Element name = design::label(button, "name", RectTransform::stretched(136, 8, 20, 8), "", fontSize, kInk,
                                platform::HorizontalAlign::Left);
   name.part<platform::Text>()->wrap = false;
   design::picture(button, "icon", RectTransform::at(design::kLeft, {24, 0}, {96, 96}, {0, 0.5f}), platform::Picture());
@@ -135,7 +136,7 @@ Element startPanel(Element root, const Layout& layout, WordSearch& game) {
   game.chooseTitle = design::label(panel, "chooseTitle", fromTop(design::kTop, 0, 10, {1000, 100}, {0.5f, 1}),
                                    "Choose a category", 60, kInk);
   const int columns = layout.categoryColumns;
-  const float buttonWidth = columns == 1 ? 900 : 500;
+  const float buttonWidth = columns == 1 ? 900 : 520;
   const float buttonHeight = columns == 1 ? kCategoryHeight : 120;
   const float listWidth = static_cast<float>(columns) * buttonWidth + static_cast<float>(columns - 1) * kCategorySpacing;
   game.categoryList = design::box(panel, "categoryList", fromTop(design::kTop, 0, kChooseTitle + 10, {listWidth, 1400}, {0.5f, 1}));
@@ -207,7 +208,7 @@ WordSearch& board(Element root, platform::Engine& engine, const Layout& layout, 
   game.enabledDirections = content::kAllDirections;
   game.triesBeforeResetting = content::kTriesBeforeResetting;
   game.characterCell = cellTemplate(templates, engine);
-  game.categoryButton = categoryTemplate(templates, engine);
+  game.categoryButton = categoryTemplate(templates, engine, layout);
   game.wordLabel = wordTemplate(templates, engine);
   game.effectTime = 0.8f;
   game.center = true;
