@@ -4,9 +4,9 @@
 
 #include "platform/Design.h"
 #include "platform/Engine.h"
-#include "platform/FitToParent.h"
 #include "shell/Banners.h"
 #include "shell/Colours.h"
+#include "shell/ResultCard.h"
 #include "sudoku/ClueLimit.h"
 #include "sudoku/DragNumber.h"
 #include "sudoku/Sudoku.h"
@@ -25,7 +25,6 @@ namespace design = platform::design;
 
 using shell::colours::kInk;
 using shell::colours::kPanel;
-constexpr Color kShade = Color::rgb255(20, 26, 40, 0.55f);
 constexpr Color kBackground = Color::rgb255(226, 232, 248);
 
 // Spacing of the boxes on the board and of the cells in a box: the outline
@@ -169,34 +168,24 @@ Element newPuzzleButton(Element root, platform::Engine& engine, const Layout& la
   return button;
 }
 
-// The solved panel over the whole screen: its holder is always shown, since
-// a hidden element's animations stand still; "solved" shows the shade and
-// pops the card in. The card is child 0 of child 0.
+// The solved panel: "solved" pops its card in over the board, so no number
+// can be picked up after that.
 Element solvedPanel(Element root, platform::Engine& engine, Sudoku& game) {
-  Element holder = design::box(root, "solvedAnimator", RectTransform::stretched());
-  Element shade = design::panel(holder, "solvedPanel", RectTransform::stretched(), kShade).setBlocksPointer(true);
-  shade.setActive(false);
-  Element fit = design::box(shade, "fit", RectTransform::at(design::kCenter, {0, 60}, {860, 720}));
-  fit.addBehaviour<platform::FitToParent>(Vec2{900, 760});
-  Element card = design::panel(fit, "card", RectTransform::stretched(), design::kWhite, 48).setBlocksPointer(true);
-  design::picture(card, "badge", RectTransform::at(design::kTop, {0, -40}, {200, 200}, {0.5f, 1}),
+  const shell::ResultCard panel = shell::resultCard(root, {"solvedAnimator", "solvedPanel", "solved"}, {860, 720});
+  design::picture(panel.card, "badge", RectTransform::at(design::kTop, {0, -40}, {200, 200}, {0.5f, 1}),
                   engine.resources().picture("sudoku_solved"));
-  game.solvedTitle = design::label(card, "solvedTitle", RectTransform::at(design::kTop, {0, -250}, {780, 110}, {0.5f, 1}),
+  game.solvedTitle = design::label(panel.card, "solvedTitle", RectTransform::at(design::kTop, {0, -250}, {780, 110}, {0.5f, 1}),
                                    "Solved!", 84, kInk);
-  game.solvedTime = design::label(card, "solvedTime", RectTransform::at(design::kTop, {0, -370}, {780, 80}, {0.5f, 1}),
+  game.solvedTime = design::label(panel.card, "solvedTime", RectTransform::at(design::kTop, {0, -370}, {780, 80}, {0.5f, 1}),
                                   "", 60, kInk, platform::HorizontalAlign::Center, false);
-  game.solvedNew = design::labelledButton(card, "solvedNew", RectTransform::at(design::kBottom, {0, 60}, {560, 150}, {0.5f, 0}),
+  game.solvedNew = design::labelledButton(panel.card, "solvedNew",
+                                          RectTransform::at(design::kBottom, {0, 60}, {560, 150}, {0.5f, 0}),
                                           engine.resources().picture("pill_green"), "Another puzzle", 52, design::kWhite);
   game.solvedNew.onClick([](Element self) {
     if (auto* sudoku = self.tree()->findBehaviour<Sudoku>()) sudoku->restart();
   });
-  platform::Animator animator;
-  animator.bind("solved", true,
-                {Tween::shown({0}, true), Tween::alpha({0}, 1, 0.3f).startingAt({0, 0, 0, 0}),
-                 Tween::scale({0, 0, 0}, {1, 1}, 0.45f).startingAt({0.6f, 0.6f, 1, 0}).easing(Ease::OutBack)});
-  holder.addPart(std::move(animator));
-  game.solvedPanel = holder;
-  return holder;
+  game.solvedPanel = panel.holder;
+  return panel.holder;
 }
 
 Sudoku& board(Element root, platform::Engine& engine, const Layout& layout) {

@@ -4,10 +4,10 @@
 
 #include "platform/Design.h"
 #include "platform/Engine.h"
-#include "platform/FitToParent.h"
 #include "shell/Banners.h"
 #include "shell/Colours.h"
 #include "shell/Keys.h"
+#include "shell/ResultCard.h"
 #include "wordsearch/Categories.h"
 #include "wordsearch/DrawLinesMouseInput.h"
 #include "wordsearch/DrawLinesTouchInput.h"
@@ -18,17 +18,14 @@ namespace wordsearch {
 namespace {
 
 using platform::Color;
-using platform::Ease;
 using platform::Element;
 using platform::RectTransform;
-using platform::Tween;
 using platform::Vec2;
 namespace design = platform::design;
 
 using shell::colours::kInk;
 using shell::colours::kPanel;
 constexpr Color kBackground = Color::rgb255(214, 240, 236);
-constexpr Color kShade = Color::rgb255(20, 26, 40, 0.55f);
 
 constexpr float kMargin = 20;
 constexpr float kHeaderBottom = 150;  // back button and title
@@ -154,34 +151,24 @@ Element wordList(Element root, const Layout& layout) {
   return list;
 }
 
-// The end panel over the whole screen; its holder stays shown, since a hidden
-// element's animations stand still. "done" shows the shade and pops the card in.
+// The end panel: "done" pops its card in over the board.
 Element endPanel(Element root, platform::Engine& engine, WordSearch& game) {
-  Element holder = design::box(root, "endPanel", RectTransform::stretched());
-  Element shade = design::panel(holder, "endShade", RectTransform::stretched(), kShade).setBlocksPointer(true);
-  shade.setActive(false);
-  Element fit = design::box(shade, "fit", RectTransform::at(design::kCenter, {0, 60}, {860, 820}));
-  fit.addBehaviour<platform::FitToParent>(Vec2{900, 860});
-  Element card = design::panel(fit, "card", RectTransform::stretched(), design::kWhite, 48).setBlocksPointer(true);
-  design::picture(card, "badge", RectTransform::at(design::kTop, {0, -40}, {220, 220}, {0.5f, 1}),
+  const shell::ResultCard panel = shell::resultCard(root, {"endPanel", "endShade", "done"}, {860, 820});
+  design::picture(panel.card, "badge", RectTransform::at(design::kTop, {0, -40}, {220, 220}, {0.5f, 1}),
                   engine.resources().picture("wordsearch_done"));
-  game.endTitle = design::label(card, "endTitle", RectTransform::at(design::kTop, {0, -280}, {800, 110}, {0.5f, 1}),
+  game.endTitle = design::label(panel.card, "endTitle", RectTransform::at(design::kTop, {0, -280}, {800, 110}, {0.5f, 1}),
                                 "Well done!", 76, kInk);
   game.endTitle.part<platform::Text>()->wrap = false;
-  game.endNextButton = design::labelledButton(card, "endNext", RectTransform::at(design::kBottom, {0, 230}, {600, 140}, {0.5f, 0}),
-                                              engine.resources().picture("pill_green"), "Next level", 52, design::kWhite);
+  game.endNextButton =
+      design::labelledButton(panel.card, "endNext", RectTransform::at(design::kBottom, {0, 230}, {600, 140}, {0.5f, 0}),
+                             engine.resources().picture("pill_green"), "Next level", 52, design::kWhite);
   bind<WordSearch>(game.endNextButton, [](WordSearch& ws) { ws.newGame(false); });
   game.endCategoriesButton = design::labelledButton(
-      card, "endCategories", RectTransform::at(design::kBottom, {0, 60}, {600, 140}, {0.5f, 0}),
+      panel.card, "endCategories", RectTransform::at(design::kBottom, {0, 60}, {600, 140}, {0.5f, 0}),
       engine.resources().picture("pill_blue"), "Categories", 52, design::kWhite);
   bind<WordSearch>(game.endCategoriesButton, [](WordSearch& ws) { ws.newGame(true); });
-  platform::Animator animator;
-  animator.bind("done", true,
-                {Tween::shown({0}, true), Tween::alpha({0}, 1, 0.3f).startingAt({0, 0, 0, 0}),
-                 Tween::scale({0, 0, 0}, {1, 1}, 0.45f).startingAt({0.6f, 0.6f, 1, 0}).easing(Ease::OutBack)});
-  holder.addPart(std::move(animator));
-  game.endPanelAnimator = holder;
-  return holder;
+  game.endPanelAnimator = panel.holder;
+  return panel.holder;
 }
 
 std::vector<category> shippedCategories(platform::Engine& engine) {

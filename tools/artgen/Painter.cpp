@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 #include <stdexcept>
 #include <string>
@@ -132,6 +133,55 @@ void softShadow(cairo_t* cr, const std::function<void(cairo_t*)>& paintShape, co
   setSource(cr, shadow.colour);
   cairo_mask_surface(cr, mask.get(), 0, 0);
   cairo_restore(cr);
+}
+
+void fillPath(cairo_t* cr, const Colour& colour) {
+  setSource(cr, colour);
+  cairo_fill(cr);
+}
+
+void strokePath(cairo_t* cr, const Colour& colour, double width) {
+  setSource(cr, colour);
+  cairo_set_line_width(cr, width);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  cairo_stroke(cr);
+}
+
+namespace {
+
+Colour backgroundAt(const BackgroundLook& look, double x, double y, int width, int height) {
+  const double along = 2 * y / height;
+  const int stop = along < 1 ? 0 : 1;
+  Colour colour = look.stops[stop].mixedWith(look.stops[stop + 1], along - stop);
+  for (const auto& light : look.lights) {
+    const double dx = x - light.x * width, dy = y - light.y * height;
+    const double reach = std::sqrt(dx * dx + dy * dy) / (light.radius * width);
+    // Squared twice, so that the light fades out without an edge.
+    if (reach < 1) colour = colour.lighter(light.strength * (1 - reach * reach) * (1 - reach * reach));
+  }
+  return colour;
+}
+
+}  // namespace
+
+void drawSoftBackground(cairo_t* cr, int width, int height, const BackgroundLook& look) {
+  constexpr std::array<std::array<int, 4>, 4> bayer{{{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}}};
+  const Surface image = makeImageSurface(CAIRO_FORMAT_RGB24, width, height);
+  unsigned char* data = cairo_image_surface_get_data(image.get());
+  const int stride = cairo_image_surface_get_stride(image.get());
+  for (int y = 0; y < height; ++y) {
+    auto* row = reinterpret_cast<std::uint32_t*>(data + y * stride);
+    for (int x = 0; x < width; ++x) {
+      const Colour colour = backgroundAt(look, x + 0.5, y + 0.5, width, height);
+      const double threshold = (bayer[y % 4][x % 4] + 0.5) / 16;
+      const auto channel = [&](double value) { return static_cast<std::uint32_t>(value * 255 + threshold); };
+      row[x] = channel(colour.red) << 16 | channel(colour.green) << 8 | channel(colour.blue);
+    }
+  }
+  cairo_surface_mark_dirty(image.get());
+  cairo_set_source_surface(cr, image.get(), 0, 0);
+  cairo_paint(cr);
 }
 
 void radialGlow(cairo_t* cr, double centreX, double centreY, double radius, const Colour& colour) {

@@ -2,6 +2,7 @@
 
 #include <cairo.h>
 
+#include <array>
 #include <functional>
 #include <string_view>
 
@@ -49,6 +50,25 @@ struct Shadow {
 // Paints a blurred, tinted copy of whatever `paintShape` paints (in any
 // colour: only its coverage counts). Draw it before the shape itself.
 void softShadow(cairo_t* cr, const std::function<void(cairo_t*)>& paintShape, const Shadow& shadow = {});
+
+// Fills or strokes the current path in one colour; strokes have round caps
+// and joins.
+void fillPath(cairo_t* cr, const Colour& colour);
+void strokePath(cairo_t* cr, const Colour& colour, double width);
+
+// A screen background: a gradient down through three colours with soft
+// white lights on it. A light's centre is in fractions of the width and
+// height, its radius in fractions of the width.
+struct BackgroundLight {
+  double x, y, radius, strength;
+};
+struct BackgroundLook {
+  std::array<Colour, 3> stops;
+  std::array<BackgroundLight, 3> lights;
+};
+// Worked out per pixel and dithered, because colours this close would show
+// as rings and bands in 8 bits.
+void drawSoftBackground(cairo_t* cr, int width, int height, const BackgroundLook& look);
 
 // A disc of the colour fading out to its rim: a soft glow.
 void radialGlow(cairo_t* cr, double centreX, double centreY, double radius, const Colour& colour);

@@ -30,51 +30,11 @@ void drawSlatePanel(cairo_t* cr, const Box& panel, double radius, const Shadow& 
   cairo_fill(cr);
 }
 
-// Soft white light on the background: its centre in fractions of the
-// width and height, its radius in fractions of the width.
-struct Glow {
-  double x, y, radius, strength;
-};
-
-constexpr std::array<Glow, 3> kBackgroundGlows{{{0.5, 0.42, 0.75, 0.28}, {0.15, 0.08, 0.45, 0.18},
-                                                {0.9, 0.92, 0.5, 0.16}}};
-constexpr std::array<Colour, 3> kBackgroundStops{Colour::rgb(228, 224, 248), Colour::rgb(218, 234, 248),
-                                                 Colour::rgb(210, 240, 226)};
-
-Colour backgroundAt(double x, double y, int width, int height) {
-  const double along = 2 * y / height;
-  const int stop = along < 1 ? 0 : 1;
-  Colour colour = kBackgroundStops[stop].mixedWith(kBackgroundStops[stop + 1], along - stop);
-  for (const auto& glow : kBackgroundGlows) {
-    const double dx = x - glow.x * width, dy = y - glow.y * height;
-    const double reach = std::sqrt(dx * dx + dy * dy) / (glow.radius * width);
-    // Squared twice, so that the light fades out without an edge.
-    if (reach < 1) colour = colour.lighter(glow.strength * (1 - reach * reach) * (1 - reach * reach));
-  }
-  return colour;
-}
-
 // The background: only gradients and shapeless glows, which stay right
-// however the screen stretches it. Worked out per pixel and dithered,
-// because colours this close would show as rings and bands in 8 bits.
-void drawBackground(cairo_t* cr, int width, int height) {
-  constexpr std::array<std::array<int, 4>, 4> bayer{{{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}}};
-  const Surface image = makeImageSurface(CAIRO_FORMAT_RGB24, width, height);
-  unsigned char* data = cairo_image_surface_get_data(image.get());
-  const int stride = cairo_image_surface_get_stride(image.get());
-  for (int y = 0; y < height; ++y) {
-    auto* row = reinterpret_cast<std::uint32_t*>(data + y * stride);
-    for (int x = 0; x < width; ++x) {
-      const Colour colour = backgroundAt(x + 0.5, y + 0.5, width, height);
-      const double threshold = (bayer[y % 4][x % 4] + 0.5) / 16;
-      const auto channel = [&](double value) { return static_cast<std::uint32_t>(value * 255 + threshold); };
-      row[x] = channel(colour.red) << 16 | channel(colour.green) << 8 | channel(colour.blue);
-    }
-  }
-  cairo_surface_mark_dirty(image.get());
-  cairo_set_source_surface(cr, image.get(), 0, 0);
-  cairo_paint(cr);
-}
+// however the screen stretches it.
+constexpr BackgroundLook kBackground{
+    {Colour::rgb(228, 224, 248), Colour::rgb(218, 234, 248), Colour::rgb(210, 240, 226)},
+    {{{0.5, 0.42, 0.75, 0.28}, {0.15, 0.08, 0.45, 0.18}, {0.9, 0.92, 0.5, 0.16}}}};
 
 void drawBoxPanel(cairo_t* cr) {
   const Box body{9, 6, 342, 342};
@@ -201,7 +161,7 @@ void drawSolvedBadge(cairo_t* cr) {
 
 std::vector<Picture> boardPictures() {
   return {
-      {"fondo_sudoku", 540, 960, [](cairo_t* cr) { drawBackground(cr, 540, 960); }},
+      {"fondo_sudoku", 540, 960, [](cairo_t* cr) { drawSoftBackground(cr, 540, 960, kBackground); }},
       {"sudoku_box", 360, 360, drawBoxPanel},
       {"sudoku_cell", 128, 128, drawCell},
       {"sudoku_cover", 128, 128, drawCover},

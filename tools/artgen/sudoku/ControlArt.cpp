@@ -17,19 +17,6 @@ namespace {
 
 constexpr double kPi = std::numbers::pi;
 
-void fillPath(cairo_t* cr, const Colour& colour) {
-  setSource(cr, colour);
-  cairo_fill(cr);
-}
-
-void strokePath(cairo_t* cr, const Colour& colour, double width) {
-  setSource(cr, colour);
-  cairo_set_line_width(cr, width);
-  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-  cairo_stroke(cr);
-}
-
 // Clears what the current path covers inside an icon's group, so that the
 // button's face shows through.
 void cutOutLine(cairo_t* cr, double width) {

@@ -23,19 +23,6 @@ constexpr double kPi = std::numbers::pi;
 // The screen's own hue, a sibling of the sudoku's lilac: a soft teal.
 constexpr Colour kTeal = palette::recordsTeal;
 
-void fillPath(cairo_t* cr, const Colour& colour) {
-  setSource(cr, colour);
-  cairo_fill(cr);
-}
-
-void strokePath(cairo_t* cr, const Colour& colour, double width) {
-  setSource(cr, colour);
-  cairo_set_line_width(cr, width);
-  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-  cairo_stroke(cr);
-}
-
 // Draws `draw` with a soft shadow of exactly what it paints.
 void paintWithShadow(cairo_t* cr, const std::function<void()>& draw, const Shadow& shadow) {
   cairo_push_group(cr);
@@ -49,50 +36,9 @@ void paintWithShadow(cairo_t* cr, const std::function<void()>& draw, const Shado
   cairo_paint(cr);
 }
 
-// Soft white light on the background: its centre in fractions of the
-// width and height, its radius in fractions of the width.
-struct Glow {
-  double x, y, radius, strength;
-};
-
-constexpr std::array<Glow, 3> kBackgroundGlows{{{0.5, 0.45, 0.75, 0.3}, {0.85, 0.07, 0.45, 0.18},
-                                                {0.1, 0.9, 0.5, 0.16}}};
-constexpr std::array<Colour, 3> kBackgroundStops{Colour::rgb(200, 236, 234), Colour::rgb(214, 242, 236),
-                                                 Colour::rgb(228, 244, 226)};
-
-Colour backgroundAt(double x, double y, int width, int height) {
-  const double along = 2 * y / height;
-  const int stop = along < 1 ? 0 : 1;
-  Colour colour = kBackgroundStops[stop].mixedWith(kBackgroundStops[stop + 1], along - stop);
-  for (const auto& glow : kBackgroundGlows) {
-    const double dx = x - glow.x * width, dy = y - glow.y * height;
-    const double reach = std::sqrt(dx * dx + dy * dy) / (glow.radius * width);
-    // Squared twice, so that the light fades out without an edge.
-    if (reach < 1) colour = colour.lighter(glow.strength * (1 - reach * reach) * (1 - reach * reach));
-  }
-  return colour;
-}
-
-// Worked out per pixel and dithered, because colours this close would show
-// as rings and bands in 8 bits.
-void drawGradient(cairo_t* cr, int width, int height) {
-  constexpr std::array<std::array<int, 4>, 4> bayer{{{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}}};
-  const Surface image = makeImageSurface(CAIRO_FORMAT_RGB24, width, height);
-  unsigned char* data = cairo_image_surface_get_data(image.get());
-  const int stride = cairo_image_surface_get_stride(image.get());
-  for (int y = 0; y < height; ++y) {
-    auto* row = reinterpret_cast<std::uint32_t*>(data + y * stride);
-    for (int x = 0; x < width; ++x) {
-      const Colour colour = backgroundAt(x + 0.5, y + 0.5, width, height);
-      const double threshold = (bayer[y % 4][x % 4] + 0.5) / 16;
-      const auto channel = [&](double value) { return static_cast<std::uint32_t>(value * 255 + threshold); };
-      row[x] = channel(colour.red) << 16 | channel(colour.green) << 8 | channel(colour.blue);
-    }
-  }
-  cairo_surface_mark_dirty(image.get());
-  cairo_set_source_surface(cr, image.get(), 0, 0);
-  cairo_paint(cr);
-}
+constexpr BackgroundLook kBackground{
+    {Colour::rgb(200, 236, 234), Colour::rgb(214, 242, 236), Colour::rgb(228, 244, 226)},
+    {{{0.5, 0.45, 0.75, 0.3}, {0.85, 0.07, 0.45, 0.18}, {0.1, 0.9, 0.5, 0.16}}}};
 
 // A loose scatter of faint letter tiles, the puzzle's own texture. Few and
 // pale, so that the board's letters read over any of them.
@@ -127,7 +73,7 @@ void drawFaintTile(cairo_t* cr, const FaintTile& tile) {
 }
 
 void drawBackground(cairo_t* cr, int width, int height) {
-  drawGradient(cr, width, height);
+  drawSoftBackground(cr, width, height, kBackground);
   for (const auto& tile : kFaintTiles) drawFaintTile(cr, tile);
 }
 

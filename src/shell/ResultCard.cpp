@@ -1,0 +1,36 @@
+#include "shell/ResultCard.h"
+
+#include "platform/Animator.h"
+#include "platform/Design.h"
+#include "platform/FitToParent.h"
+
+namespace shell {
+
+namespace {
+
+using platform::Color;
+using platform::RectTransform;
+using platform::Tween;
+namespace design = platform::design;
+
+constexpr Color kShade = Color::rgb255(20, 26, 40, 0.55f);
+constexpr float kFitMargin = 40;
+
+}  // namespace
+
+ResultCard resultCard(platform::Element root, const ResultCardNames& names, platform::Vec2 cardSize) {
+  platform::Element holder = design::box(root, names.holder, RectTransform::stretched());
+  platform::Element shade = design::panel(holder, names.shade, RectTransform::stretched(), kShade).setBlocksPointer(true);
+  shade.setActive(false);
+  platform::Element fit = design::box(shade, "fit", RectTransform::at(design::kCenter, {0, 60}, cardSize));
+  fit.addBehaviour<platform::FitToParent>(cardSize + platform::Vec2{kFitMargin, kFitMargin});
+  platform::Element card = design::panel(fit, "card", RectTransform::stretched(), design::kWhite, 48).setBlocksPointer(true);
+  platform::Animator animator;
+  animator.bind(names.flag, true,
+                {Tween::shown({0}, true), Tween::alpha({0}, 1, 0.3f).startingAt({0, 0, 0, 0}),
+                 Tween::scale({0, 0, 0}, {1, 1}, 0.45f).startingAt({0.6f, 0.6f, 1, 0}).easing(platform::Ease::OutBack)});
+  holder.addPart(std::move(animator));
+  return {holder, card};
+}
+
+}  // namespace shell
