@@ -53,6 +53,8 @@ platform::Sequence WordSearch::screenStart() {
   wordEffectLabel.setActive(false);
   const int stored = prefs().getInt(keys::category);
   if (stored > 0 && stored <= static_cast<int>(categories.size())) {
+    // No list to choose from: the panel only covers the board while it is made.
+    chooseTitle.setActive(false);
     startLevel(stored - 1);
     co_return;
   }

@@ -177,7 +177,12 @@ TEST(WordSearchStart, AMissingWordListIsAnErrorLineAndNoLevel) {
 }
 
 TEST(WordSearchStart, NoArrangementKeepsTheLabelsAndThePanelWithNoGrid) {
-  WordSearchScreen screen(tweaked(fixedWords({"CAT", "ELEPHANT"})));
+  const auto words = fixedWords({"CAT", "ELEPHANT"});
+  // One try a reset is enough to fail; the attempts stay few.
+  WordSearchScreen screen(tweaked([words](WordSearch& game) {
+    words(game);
+    game.triesBeforeResetting = 1;
+  }));
   screen.open();
   screen.choose(0);
   screen.host().advance(1);
