@@ -17,6 +17,16 @@ std::size_t sequenceLength(std::string_view text, std::size_t at) {
                              : lead >= 0xF0 && lead <= 0xF4 ? 4
                                                             : 1;
   if (at + length > text.size()) return 1;
+  if (length == 1) return 1;
+  // The second byte's range shuts out overlong forms, surrogates and values
+  // past U+10FFFF.
+  const auto second = static_cast<unsigned char>(text[at + 1]);
+  const bool secondFits = lead == 0xE0   ? second >= 0xA0
+                          : lead == 0xED ? second <= 0x9F
+                          : lead == 0xF0 ? second >= 0x90
+                          : lead == 0xF4 ? second <= 0x8F
+                                         : true;
+  if (!secondFits) return 1;
   for (std::size_t i = 1; i < length; ++i) {
     if (!continuation(static_cast<unsigned char>(text[at + i]))) return 1;
   }
