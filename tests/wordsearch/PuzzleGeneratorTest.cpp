@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "CaseNames.h"
+#include "ScriptedDraw.h"
 #include "wordsearch/Directions.h"
 #include "wordsearch/PuzzleGenerator.h"
 #include "wordsearch/Utf8.h"
@@ -45,34 +46,7 @@ DirectionFlags only(std::initializer_list<Direction> directions) {
 
 constexpr DirectionFlags kAll{true, true, true, true, true, true, true, true};
 
-// Hands out the queued values in order and notes every range asked; a value
-// outside its range, or running out of values, fails the test.
-struct ScriptedDraw {
-  explicit ScriptedDraw(std::deque<int> values) : script(std::move(values)) {}
-
-  std::deque<int> script;
-  std::vector<Range> asked;
-  bool overrun = false;
-
-  wordsearch::IntDraw draw() {
-    return [this](int min, int max) {
-      asked.emplace_back(min, max);
-      if (script.empty()) {
-        if (!overrun) ADD_FAILURE() << "a draw in [" << min << ", " << max << ") past the scripted ones";
-        overrun = true;
-        return min;
-      }
-      const int value = script.front();
-      script.pop_front();
-      // Out of range, the model would index past its lists.
-      if (value < min || value >= max) {
-        ADD_FAILURE() << value << " outside [" << min << ", " << max << ")";
-        return min;
-      }
-      return value;
-    };
-  }
-};
+using wordsearch_testing::ScriptedDraw;
 
 wordsearch::IntDraw seededDraw(std::mt19937& engine) {
   return [&engine](int min, int max) { return std::uniform_int_distribution<int>(min, max - 1)(engine); };

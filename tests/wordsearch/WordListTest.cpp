@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "CaseNames.h"
+#include "ScriptedDraw.h"
 #include "wordsearch/Utf8.h"
 #include "wordsearch/WordList.h"
 
@@ -17,32 +18,7 @@ using wordsearch::wordListEntries;
 using Words = std::vector<std::string>;
 using Range = std::pair<int, int>;
 
-// Hands out the queued values in order and notes every range asked; a value
-// outside its range, or a draw past the end of the queue, fails the test.
-struct ScriptedDraw {
-  explicit ScriptedDraw(std::deque<int> values) : script(std::move(values)) {}
-
-  std::deque<int> script;
-  std::vector<Range> asked;
-
-  wordsearch::IntDraw draw() {
-    return [this](int min, int max) {
-      asked.emplace_back(min, max);
-      if (script.empty()) {
-        ADD_FAILURE() << "a draw in [" << min << ", " << max << ") past the scripted ones";
-        return min;
-      }
-      const int value = script.front();
-      script.pop_front();
-      // Out of range, the model would index past its lists.
-      if (value < min || value >= max) {
-        ADD_FAILURE() << value << " outside [" << min << ", " << max << ")";
-        return min;
-      }
-      return value;
-    };
-  }
-};
+using wordsearch_testing::ScriptedDraw;
 
 // ---------------------------------------------------------------------------
 // Splitting a word-list text.

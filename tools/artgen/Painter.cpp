@@ -184,6 +184,23 @@ void drawSoftBackground(cairo_t* cr, int width, int height, const BackgroundLook
   cairo_paint(cr);
 }
 
+void drawTileFace(cairo_t* cr, const Box& face, double radius, const TileLook& look) {
+  roundedRectPath(cr, face, radius);
+  setVerticalGradient(cr, face.y, face.bottom(), palette::white, look.bottom);
+  cairo_fill_preserve(cr);
+  cairo_save(cr);
+  cairo_clip(cr);
+  cairo_rectangle(cr, face.x, face.centreY(), face.width, face.height / 2);
+  setVerticalGradient(cr, face.centreY(), face.bottom(), palette::neutralDark.withAlpha(0),
+                      palette::neutralDark.withAlpha(look.shade));
+  cairo_fill(cr);
+  cairo_restore(cr);
+  roundedRectPath(cr, face.inset(1), radius - 1);
+  setSource(cr, look.rim);
+  cairo_set_line_width(cr, 2);
+  cairo_stroke(cr);
+}
+
 void radialGlow(cairo_t* cr, double centreX, double centreY, double radius, const Colour& colour) {
   const Pattern glow(cairo_pattern_create_radial(centreX, centreY, 0, centreX, centreY, radius));
   cairo_pattern_add_color_stop_rgba(glow.get(), 0, colour.red, colour.green, colour.blue, colour.alpha);

@@ -70,6 +70,15 @@ struct BackgroundLook {
 // as rings and bands in 8 bits.
 void drawSoftBackground(cairo_t* cr, int width, int height, const BackgroundLook& look);
 
+// A light tile: white at the top fading to `bottom`, a faint shade over its
+// lower half and a thin rim inside its edge.
+struct TileLook {
+  Colour bottom;
+  double shade;  // alpha of the dark at the bottom edge
+  Colour rim;
+};
+void drawTileFace(cairo_t* cr, const Box& face, double radius, const TileLook& look);
+
 // A disc of the colour fading out to its rim: a soft glow.
 void radialGlow(cairo_t* cr, double centreX, double centreY, double radius, const Colour& colour);
 

@@ -50,20 +50,7 @@ void drawBoxPanel(cairo_t* cr) {
 void drawCell(cairo_t* cr) {
   const Box& cell = kCellSquare;
   constexpr double radius = kCellRadius;
-  roundedRectPath(cr, cell, radius);
-  setVerticalGradient(cr, cell.y, cell.bottom(), palette::white, palette::paleGrey);
-  cairo_fill_preserve(cr);
-  cairo_save(cr);
-  cairo_clip(cr);
-  cairo_rectangle(cr, cell.x, cell.centreY(), cell.width, cell.height / 2);
-  setVerticalGradient(cr, cell.centreY(), cell.bottom(), palette::neutralDark.withAlpha(0),
-                      palette::neutralDark.withAlpha(0.09));
-  cairo_fill(cr);
-  cairo_restore(cr);
-  roundedRectPath(cr, cell.inset(1), radius - 1);
-  setSource(cr, palette::rimGrey.lighter(0.35));
-  cairo_set_line_width(cr, 2);
-  cairo_stroke(cr);
+  drawTileFace(cr, cell, radius, {palette::paleGrey, 0.09, palette::rimGrey.lighter(0.35)});
 }
 
 void drawCover(cairo_t* cr) {

@@ -89,20 +89,7 @@ void drawCell(cairo_t* cr) {
   fillPath(cr, palette::rimGrey.lighter(0.25));
 
   const Box face{body.x, body.y, body.width, body.height - edge};
-  roundedRectPath(cr, face, radius);
-  setVerticalGradient(cr, face.y, face.bottom(), palette::white, Colour::rgb(240, 243, 248));
-  cairo_fill_preserve(cr);
-  cairo_save(cr);
-  cairo_clip(cr);
-  cairo_rectangle(cr, face.x, face.centreY(), face.width, face.height / 2);
-  setVerticalGradient(cr, face.centreY(), face.bottom(), palette::neutralDark.withAlpha(0),
-                      palette::neutralDark.withAlpha(0.06));
-  cairo_fill(cr);
-  cairo_restore(cr);
-  roundedRectPath(cr, face.inset(1), radius - 1);
-  setSource(cr, palette::rimGrey.lighter(0.45));
-  cairo_set_line_width(cr, 2);
-  cairo_stroke(cr);
+  drawTileFace(cr, face, radius, {Colour::rgb(240, 243, 248), 0.06, palette::rimGrey.lighter(0.45)});
 }
 
 // A light pill like pill_white, with a shallow round well at its left end
