@@ -1,6 +1,10 @@
 #include "app/ContentFolder.h"
 
+#include <vector>
+
 namespace app {
+
+namespace {
 
 std::vector<std::filesystem::path> contentFolderCandidates(const std::filesystem::path& programFolder,
                                                            std::string_view name,
@@ -10,6 +14,8 @@ std::vector<std::filesystem::path> contentFolderCandidates(const std::filesystem
   if (fallback) candidates.push_back(*fallback);
   return candidates;
 }
+
+}  // namespace
 
 std::filesystem::path contentFolder(const std::filesystem::path& programFolder, std::string_view name,
                                     const std::optional<std::filesystem::path>& fallback) {
