@@ -18,8 +18,12 @@ constexpr float kFitMargin = 40;
 
 }  // namespace
 
-ResultCard resultCard(platform::Element root, const ResultCardNames& names, platform::Vec2 cardSize) {
-  platform::Element holder = design::box(root, names.holder, RectTransform::stretched());
+ResultCard resultCard(platform::Element root, const ResultCardNames& names, platform::Vec2 cardSize, float delay) {
+  return resultCardIn(design::box(root, names.holder, RectTransform::stretched()), names, cardSize, delay);
+}
+
+ResultCard resultCardIn(platform::Element holder, const ResultCardNames& names, platform::Vec2 cardSize, float delay) {
+  const int shadeIndex = holder.childCount();
   platform::Element shade = design::panel(holder, names.shade, RectTransform::stretched(), kShade).setBlocksPointer(true);
   shade.setActive(false);
   platform::Element fit = design::box(shade, "fit", RectTransform::at(design::kCenter, {0, 60}, cardSize));
@@ -27,8 +31,10 @@ ResultCard resultCard(platform::Element root, const ResultCardNames& names, plat
   platform::Element card = design::panel(fit, "card", RectTransform::stretched(), design::kWhite, 48).setBlocksPointer(true);
   platform::Animator animator;
   animator.bind(names.flag, true,
-                {Tween::shown({0}, true), Tween::alpha({0}, 1, 0.3f).startingAt({0, 0, 0, 0}),
-                 Tween::scale({0, 0, 0}, {1, 1}, 0.45f).startingAt({0.6f, 0.6f, 1, 0}).easing(platform::Ease::OutBack)});
+                {Tween::shown({shadeIndex}, true, delay), Tween::alpha({shadeIndex}, 1, 0.3f, delay).startingAt({0, 0, 0, 0}),
+                 Tween::scale({shadeIndex, 0, 0}, {1, 1}, 0.45f, delay)
+                     .startingAt({0.6f, 0.6f, 1, 0})
+                     .easing(platform::Ease::OutBack)});
   holder.addPart(std::move(animator));
   return {holder, card};
 }

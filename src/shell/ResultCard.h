@@ -21,6 +21,12 @@ struct ResultCardNames {
   std::string flag;
 };
 
-ResultCard resultCard(platform::Element root, const ResultCardNames& names, platform::Vec2 cardSize);
+// The card waits `delay` seconds after the flag is set, so what the player
+// just did stays in view a moment.
+ResultCard resultCard(platform::Element root, const ResultCardNames& names, platform::Vec2 cardSize, float delay = 0);
+// The same in a holder of the caller's that stretches over the screen: the
+// card comes over what the holder already shows.
+ResultCard resultCardIn(platform::Element holder, const ResultCardNames& names, platform::Vec2 cardSize,
+                        float delay = 0);
 
 }  // namespace shell

@@ -1,0 +1,120 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "platform/Behaviour.h"
+#include "sliding/Board.h"
+#include "sliding/Geometry.h"
+
+namespace sliding {
+
+// One level of the screen's design: the picture and its tiles per row.
+struct puzzle {
+  platform::Picture image;
+  int size = 3;
+};
+
+// A tile on the board: the slot it belongs on, its element and its place
+// in the solved picture, counted from 1 in reading order.
+struct tile {
+  platform::Element originalBaseTile;
+  platform::Element mainTile;
+  int number = 0;
+};
+
+// The sliding puzzle. Its element is the board: its grid layout places the
+// slots, and the tiles laid over it on `tilesPanel` share its layout space.
+// The board model says which tile stands where; the elements follow it.
+class SlidingPuzzle : public platform::BehaviourOf<SlidingPuzzle> {
+ public:
+  // Settings of the screen's design.
+  std::vector<puzzle> puzzles;
+  platform::Vec3 dragTileScale{1.08f, 1.08f, 1};
+  float spawnEffectTime = 1;
+  platform::Color borderEffectColor{1, 1, 1, 1};
+  bool displayNumbers = true;
+  bool slide = true;
+  bool centerVertically = true;
+  bool mouseInput = true;
+  platform::Element baseTile;
+  platform::Element mainTile;
+  platform::Element tilesPanel;
+  platform::Element levelLabel;
+  platform::Element animator;  // carries the flag "end game"
+  // Labelled by the stored language.
+  platform::Element titulo;
+  platform::Element botonBack;
+  platform::Element modeButton;  // its picture and caption (child 0) follow the mode
+  platform::Picture dragModePicture;
+  platform::Picture tapModePicture;
+  platform::Element endTitle;
+  platform::Element endMoves;
+  platform::Element endPicture;
+  platform::Element endNext;
+  platform::Element endBack;
+  platform::Sound moveSound;
+  platform::Sound doneSound;
+
+  std::vector<platform::Element> baseTiles;
+  std::vector<tile> tiles;
+  int size = 0;
+  int totalLength = 0;
+  float cellWidth = 0;
+  platform::Picture sourceImage;
+
+  void start() override;
+  void update() override;
+
+  // The end panel's button: the next picture once one is done, else the
+  // same picture shuffled again.
+  void reload();
+  void quit();
+  // Drag mode and tap mode, kept for the next picture.
+  void toggleMode();
+
+  // For tests and dumps.
+  const std::optional<Board>& board() const { return board_; }
+  int level() const { return level_; }
+  int moves() const { return moves_; }
+  bool completed() const { return completed_; }
+  bool dragging() const { return canMove && clickedMainTile; }
+
+ private:
+  void setTexts();
+  void showMode();
+  platform::Sequence addBaseTiles();
+  platform::Sequence spawn();
+  void addTiles();
+  void clearAll();
+  platform::Element newPiece(platform::PixelRect rect);
+  void press(platform::Vec2 pointer);
+  void hold(platform::Vec2 pointer);
+  void release();
+  // Where the pressed tile can go; sets the step to it.
+  std::optional<platform::Vec2> emptyPosition();
+  int slotIndex(platform::Element slot) const;
+  void moved(int from, int to);
+  bool done();
+  platform::Sequence endGame();
+  void loadLastTile(platform::Vec2 originalSpacing);
+  void play(const platform::Sound& sound);
+
+  platform::GridLayout* grid() const;
+  GridMetrics metrics() const;
+  std::optional<Board> board_;
+  int level_ = 0;
+  int moves_ = 0;
+  bool completed_ = false;
+  platform::SequenceHandle spawning;
+
+  // The press in progress.
+  bool canMove = false;
+  int emptyBaseTileIndex = 0;
+  platform::Vec2 clickedMainTileStartPosition;
+  platform::Element clickedMainTile;
+  platform::Element closestBaseTile;
+  platform::Vec2 startDragPosition;
+};
+
+}  // namespace sliding

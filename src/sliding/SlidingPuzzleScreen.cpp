@@ -1,0 +1,176 @@
+#include "sliding/SlidingPuzzleScreen.h"
+
+#include <algorithm>
+
+#include "platform/Design.h"
+#include "platform/Engine.h"
+#include "shell/Banners.h"
+#include "shell/Colours.h"
+#include "shell/ResultCard.h"
+#include "sliding/Levels.h"
+#include "sliding/SlidingPuzzle.h"
+
+namespace sliding {
+
+namespace {
+
+using platform::Color;
+using platform::Element;
+using platform::RectTransform;
+using platform::Tween;
+using platform::Vec2;
+namespace design = platform::design;
+
+using shell::colours::kInk;
+using shell::colours::kPanel;
+constexpr Color kBackground = Color::rgb255(252, 226, 204);
+constexpr Color kBorderTint = Color::rgb255(255, 248, 236);
+
+constexpr float kHeaderBottom = 150;  // back button and title
+constexpr float kLevelRow = 130;      // level label and the mode button
+constexpr float kBoardTop = kHeaderBottom + kLevelRow + 30;
+constexpr float kMargin = 40;
+constexpr float kSpacing = 8;
+constexpr int kPadding = 14;
+
+// The board as large as the width and the height allow, centred between the
+// level row and the banner.
+struct Layout {
+  float board = 0;
+  float boardTop = 0;
+
+  static Layout of(Vec2 canvas) {
+    Layout l;
+    const float free = canvas.y - kBoardTop - platform::kBannerHeight - kMargin;
+    l.board = std::clamp(free, 300.0f, canvas.x - 2 * kMargin);
+    l.boardTop = kBoardTop + std::max(0.0f, (free - l.board) / 2);
+    return l;
+  }
+};
+
+RectTransform fromTop(Vec2 anchor, float x, float yFromTop, Vec2 size, Vec2 pivot) {
+  return RectTransform::at(anchor, {x, -yFromTop}, size, pivot);
+}
+
+template <class Action>
+void bind(Element button, Action action) {
+  button.onClick([action](Element self) {
+    if (auto* puzzle = self.tree()->findBehaviour<SlidingPuzzle>()) action(*puzzle);
+  });
+}
+
+void header(Element root, platform::Engine& engine, SlidingPuzzle& game) {
+  game.botonBack = design::labelledButton(root, "botonBack", fromTop(design::kTopLeft, 30, 30, {250, 110}, {0, 1}),
+                                          engine.resources().picture("pill_blue"), "« Back", 44, design::kWhite);
+  bind(game.botonBack, [](SlidingPuzzle& puzzle) { puzzle.quit(); });
+  game.titulo = design::label(root, "titulo", fromTop(design::kTop, 130, 30, {760, 110}, {0.5f, 1}), "Sliding Puzzle", 72, kInk);
+  game.titulo.part<platform::Text>()->wrap = false;
+  game.levelLabel = design::label(root, "levelLabel", fromTop(design::kTop, 0, kHeaderBottom + 20, {600, 90}, {0.5f, 1}),
+                                  "", 56, kInk);
+  game.levelLabel.part<platform::Text>()->wrap = false;
+  // The mode button: its picture shows the mode, its caption names it.
+  game.modeButton = design::button(root, "modeButton", fromTop(design::kTopRight, -40, kHeaderBottom + 5, {104, 104}, {1, 1}),
+                                   engine.resources().picture("sliding_mode_drag"));
+  Element caption = design::label(game.modeButton, "modeCaption", RectTransform::at(design::kBottom, {0, -4}, {220, 40}, {0.5f, 1}),
+                                  "", 30, kInk);
+  caption.part<platform::Text>()->wrap = false;
+  game.dragModePicture = engine.resources().picture("sliding_mode_drag");
+  game.tapModePicture = engine.resources().picture("sliding_mode_tap");
+  bind(game.modeButton, [](SlidingPuzzle& puzzle) { puzzle.toggleMode(); });
+}
+
+// A tile: its piece of the picture, the number on its badge (child 0, its
+// text child 0), the border and the shine (children 1 and 2). "effect"
+// makes the finished picture breathe once.
+Element tileTemplate(Element holder, platform::Engine& engine) {
+  Element tile = design::picture(holder, "mainTile", RectTransform::at(design::kTopLeft, {0, 0}, {100, 100}, {0.5f, 0.5f}),
+                                 platform::Picture());
+  // The badge keeps to the tile's corner at every board size.
+  RectTransform corner;
+  corner.anchorMin = {0.05f, 0.67f};
+  corner.anchorMax = {0.33f, 0.95f};
+  corner.sizeDelta = {0, 0};
+  Element badge = design::picture(tile, "number", corner, engine.resources().picture("sliding_number"));
+  Element number = design::label(badge, "text", RectTransform::stretched(2, 4, 2, 2), "", 30, design::kWhite);
+  number.part<platform::Text>()->wrap = false;
+  number.part<platform::Text>()->minFontSize = 10;
+  design::picture(tile, "border", RectTransform::stretched(), engine.resources().picture("sliding_tile_border"));
+  design::picture(tile, "shine", RectTransform::stretched(), engine.resources().picture("sliding_tile_shine"));
+  platform::Animator animator;
+  animator.bind("effect", true,
+                {Tween::scale({}, {1.06f, 1.06f}, 0.18f).easing(platform::Ease::OutCubic),
+                 Tween::scale({}, {1, 1}, 0.3f, 0.18f).easing(platform::Ease::InOutCubic)});
+  tile.addPart(std::move(animator));
+  return tile;
+}
+
+std::vector<puzzle> shippedPuzzles(platform::Engine& engine) {
+  std::vector<puzzle> all;
+  for (const Level& level : kLevels) all.push_back({engine.resources().picture(level.picture), level.size});
+  return all;
+}
+
+SlidingPuzzle& board(Element root, platform::Engine& engine, const Layout& layout, Element templates) {
+  const RectTransform place = fromTop(design::kTop, 0, layout.boardTop, {layout.board, layout.board}, {0.5f, 1});
+  design::panel(root, "boardBacking", fromTop(design::kTop, 0, layout.boardTop - 10, {layout.board + 20, layout.board + 20}, {0.5f, 1}),
+                kPanel, 40);
+  Element area = design::box(root, "board", place);
+  area.addPart(platform::GridLayout{{100, 100}, {kSpacing, kSpacing}, {kPadding, kPadding, kPadding, kPadding}});
+  SlidingPuzzle& game = *area.addBehaviour<SlidingPuzzle>();
+  // Over the slots with the same rectangle: a tile moved to a slot's
+  // anchored position lies on it.
+  game.tilesPanel = design::box(root, "tilesPanel", place);
+  game.puzzles = shippedPuzzles(engine);
+  game.dragTileScale = {1.07f, 1.07f, 1};
+  game.spawnEffectTime = 1.2f;
+  game.borderEffectColor = kBorderTint;
+  game.displayNumbers = true;
+  game.slide = true;
+  game.centerVertically = true;
+  game.mouseInput = !engine.device().touchScreen();
+  game.baseTile = design::picture(templates, "baseTile", RectTransform::at(design::kTopLeft, {0, 0}, {100, 100}, {0.5f, 0.5f}),
+                                  engine.resources().picture("sliding_slot"));
+  game.mainTile = tileTemplate(templates, engine);
+  game.moveSound = engine.resources().sound("sonido_carta");
+  game.doneSound = engine.resources().sound("sonido_fin");
+  return game;
+}
+
+// The end panel: "end game" brings its card in once the finished picture
+// has had a moment on its own.
+void endPanel(Element root, platform::Engine& engine, SlidingPuzzle& game) {
+  const shell::ResultCard panel = shell::resultCard(root, {"endPanel", "endShade", "end game"}, {860, 1020}, 1.4f);
+  game.endPicture = design::picture(panel.card, "endPicture", RectTransform::at(design::kTop, {0, -50}, {380, 380}, {0.5f, 1}),
+                                    platform::Picture());
+  design::picture(panel.card, "badge", RectTransform::at(design::kTop, {230, -20}, {150, 150}, {0.5f, 1}),
+                  engine.resources().picture("sliding_done"));
+  game.endTitle = design::label(panel.card, "endTitle", RectTransform::at(design::kTop, {0, -450}, {800, 110}, {0.5f, 1}),
+                                "Picture complete!", 72, kInk);
+  game.endTitle.part<platform::Text>()->wrap = false;
+  game.endMoves = design::label(panel.card, "endMoves", RectTransform::at(design::kTop, {0, -565}, {780, 70}, {0.5f, 1}),
+                                "", 50, kInk, platform::HorizontalAlign::Center, false);
+  game.endNext = design::labelledButton(panel.card, "endNext", RectTransform::at(design::kBottom, {0, 210}, {600, 140}, {0.5f, 0}),
+                                        engine.resources().picture("pill_green"), "Next picture", 52, design::kWhite);
+  bind(game.endNext, [](SlidingPuzzle& puzzle) { puzzle.reload(); });
+  game.endBack = design::labelledButton(panel.card, "endBack", RectTransform::at(design::kBottom, {0, 50}, {600, 130}, {0.5f, 0}),
+                                        engine.resources().picture("pill_blue"), "« Back", 48, design::kWhite);
+  bind(game.endBack, [](SlidingPuzzle& puzzle) { puzzle.quit(); });
+  game.animator = panel.holder;
+}
+
+}  // namespace
+
+void slidingPuzzleScreen(Element root, platform::Engine& engine) {
+  engine.device().setBackgroundColor(kBackground);
+  design::picture(root, "fondo", RectTransform::stretched(), engine.resources().picture("fondo_sliding"))
+      .part<platform::Image>()
+      ->fit = platform::ImageFit::Stretch;
+  const Layout layout = Layout::of(engine.tree().canvasSize());
+  Element templates = design::box(root, "templates", RectTransform::stretched()).setActive(false);
+  SlidingPuzzle& game = board(root, engine, layout, templates);
+  header(root, engine, game);
+  endPanel(root, engine, game);
+  root.addBehaviour<shell::Banners>();
+}
+
+}  // namespace sliding

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "shell/CommonTexts.h"
+#include "shell/Language.h"
+
+// Every text of the sliding puzzle's screen, in the order es, fr, de, it, pt, en.
+namespace sliding::texts {
+
+using shell::Localized;
+
+inline constexpr Localized kTitle{{"Puzle deslizante", "Taquin", "Schiebepuzzle", "Puzzle scorrevole",
+                                   "Puzzle deslizante", "Sliding Puzzle"}};
+inline constexpr Localized kDrag{{"Arrastrar", "Glisser", "Ziehen", "Trascina", "Arrastar", "Drag"}};
+inline constexpr Localized kTap{{"Tocar", "Toucher", "Tippen", "Tocca", "Tocar", "Tap"}};
+inline constexpr Localized kComplete{{"¡Imagen completa!", "Image terminée !", "Bild fertig!", "Immagine completa!",
+                                      "Imagem completa!", "Picture complete!"}};
+inline constexpr Localized kMoves{{"Movimientos: ", "Coups : ", "Züge: ", "Mosse: ", "Jogadas: ", "Moves: "}};
+inline constexpr Localized kNextPicture{{"Siguiente imagen", "Image suivante", "Nächstes Bild", "Immagine successiva",
+                                         "Próxima imagem", "Next picture"}};
+using shell::texts::kBack;
+
+}  // namespace sliding::texts

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/Behaviour.h"
+#include "tictactoe/Lines.h"
+
+namespace tictactoe {
+
+// Tic-tac-toe for two players on one device, or one player against the
+// computer. Its element is the board: its grid layout places the nine cells,
+// and its parent carries the flag "game over".
+class TacTacToe : public platform::BehaviourOf<TacTacToe> {
+ public:
+  // Settings of the screen's design.
+  platform::Element cell;  // a button; its child 0 is the mark
+  float effectTime = 0.9f;
+  platform::Picture player1;
+  platform::Picture player2;
+  platform::Color spriteColor{1, 1, 1, 1};
+  platform::Color markColor{1, 1, 1, 1};
+  float markEffectTime = 0.9f;
+  float computerThinkingTime = 0.5f;
+  platform::Element playerTurnLabel;  // "player turn text"; it spins when the turn passes
+  platform::Element winLabel;         // "win text"
+  platform::Element timeLabel;        // "game time label"
+  platform::Element twoPlayersButton;
+  platform::Element onePlayerButton;
+  platform::Element computerStartsButton;
+  platform::Picture chosenMode;  // the mode buttons' pictures
+  platform::Picture otherMode;
+  platform::Element resultBadge;
+  platform::Picture winPicture;
+  platform::Picture drawPicture;
+  platform::Sound markSound;
+  platform::Sound endSound;
+
+  void start() override;
+  void update() override;
+
+  // A cell's click action. Refused once the game is over, and while the
+  // computer is to move.
+  void cellAction(platform::Element cell, int cellIndex);
+  // Reloads the screen for a fresh game.
+  void restart();
+  void quit();
+  // Two players or one against the computer, kept for the next game; a new
+  // game starts.
+  void chooseOnePlayer(bool onePlayer);
+  // Before the first move of a one-player game: the computer opens.
+  void computerStarts();
+
+  // For tests and dumps.
+  const CellStates& cellStates() const { return cells; }
+  bool onePlayerMode() const { return onePlayer; }
+  int computerPlayer() const { return computer; }
+  bool ended() const { return over; }
+  bool playing() const { return gaming; }
+  float playTime() const { return time_; }
+  bool spinning() const { return turn; }
+
+ private:
+  void showMode();
+  platform::Sequence loadGrid();
+  void place(int cellIndex);
+  int toMove() const { return player1Turn ? 1 : 2; }
+  bool computerToMove() const { return onePlayer && toMove() == computer && !over; }
+  std::string turnText() const;
+  void checkCells();
+  void gameWon(int player);
+  platform::Sequence turnlabelEffect();
+  platform::Sequence markSprites(Line line);
+  platform::Sequence endGame();
+  platform::Sequence computerMove(float thinking);
+  void play(const platform::Sound& sound);
+
+  std::vector<platform::Element> cellElements;
+  bool player1Turn = true;
+  bool turn = false;
+  bool gaming = false;
+  bool over = false;
+  bool onePlayer = false;
+  int computer = 2;
+  float time_ = 0;
+  CellStates cells{};
+};
+
+}  // namespace tictactoe

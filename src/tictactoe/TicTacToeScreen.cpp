@@ -1,0 +1,191 @@
+#include "tictactoe/TicTacToeScreen.h"
+
+#include <algorithm>
+
+#include "platform/Design.h"
+#include "platform/Engine.h"
+#include "shell/Banners.h"
+#include "shell/Colours.h"
+#include "shell/ResultCard.h"
+#include "tictactoe/TacTacToe.h"
+#include "tictactoe/TicTacToeTexts.h"
+
+namespace tictactoe {
+
+namespace {
+
+using platform::Color;
+using platform::Element;
+using platform::RectTransform;
+using platform::Vec2;
+namespace design = platform::design;
+
+using shell::colours::kInk;
+constexpr Color kBackground = Color::rgb255(214, 232, 250);
+constexpr Color kMarkInk = Color::rgb255(52, 66, 110);
+constexpr Color kHighlight = Color::rgb255(255, 184, 28);
+
+constexpr float kHeaderBottom = 150;  // back button and title
+constexpr float kModeRow = 120;
+constexpr float kTurnTop = kHeaderBottom + kModeRow + 40;
+constexpr float kTurnHeight = 130;
+constexpr float kBoardTop = kTurnTop + kTurnHeight + 40;
+constexpr float kButtonRow = 150;
+constexpr float kMargin = 40;
+constexpr float kCellSpacing = 22;
+constexpr int kBoardPadding = 44;
+
+// The board as large as the width and the height allow, with the row of
+// buttons under it; the pair centred below the turn label.
+struct Layout {
+  float board = 0;
+  float boardTop = 0;
+
+  static Layout of(Vec2 canvas) {
+    Layout l;
+    const float free = canvas.y - kBoardTop - kButtonRow - 30 - platform::kBannerHeight - kMargin;
+    l.board = std::clamp(free, 360.0f, std::min(canvas.x - 2 * kMargin, 960.0f));
+    l.boardTop = kBoardTop + std::max(0.0f, (free - l.board) / 2);
+    return l;
+  }
+};
+
+RectTransform fromTop(Vec2 anchor, float x, float yFromTop, Vec2 size, Vec2 pivot) {
+  return RectTransform::at(anchor, {x, -yFromTop}, size, pivot);
+}
+
+template <class Action>
+void bind(Element button, Action action) {
+  button.onClick([action](Element self) {
+    if (auto* game = self.tree()->findBehaviour<TacTacToe>()) action(*game);
+  });
+}
+
+Element pillButton(Element parent, std::string name, const RectTransform& place, platform::Picture picture,
+                   std::string_view text, Color ink, float fontSize = 48) {
+  return design::labelledButton(parent, std::move(name), place, std::move(picture), std::string(text), fontSize, ink);
+}
+
+void header(Element root, platform::Engine& engine) {
+  Element back = pillButton(root, "botonBack", fromTop(design::kTopLeft, 30, 30, {250, 110}, {0, 1}),
+                            engine.resources().picture("pill_blue"), texts::kBack, design::kWhite, 44);
+  bind(back, [](TacTacToe& game) { game.quit(); });
+  Element title = design::label(root, "titulo", fromTop(design::kTop, 110, 30, {700, 110}, {0.5f, 1}),
+                                std::string(texts::kTitle), 76, kInk);
+  title.part<platform::Text>()->wrap = false;
+}
+
+// A mode: a pill with its icon at the left end and its name.
+Element modeButton(Element root, platform::Engine& engine, std::string name, float x, const char* icon,
+                   std::string_view text) {
+  Element button = design::button(root, std::move(name), fromTop(design::kTop, x, kHeaderBottom + 10, {470, kModeRow}, {0.5f, 1}),
+                                  engine.resources().picture("pill_white"));
+  design::picture(button, "icon", RectTransform::at(design::kLeft, {34, 4}, {76, 76}, {0, 0.5f}),
+                  engine.resources().picture(icon));
+  Element label = design::label(button, "label", RectTransform::stretched(120, 16, 30, 16), std::string(text), 44, kInk);
+  label.part<platform::Text>()->wrap = false;
+  return button;
+}
+
+// The turn label: a plate that spins about its horizontal axis as the turn
+// passes, with the text on it.
+Element turnLabel(Element root, platform::Engine& engine) {
+  Element plate = design::picture(root, "player turn text", fromTop(design::kTop, 0, kTurnTop, {720, kTurnHeight}, {0.5f, 1}),
+                                  engine.resources().picture("tictactoe_turn"));
+  // The pivot in the plate's middle, so the spin turns it in place.
+  plate.setPivot({0.5f, 0.5f}).setAnchoredPosition({0, -kTurnTop - kTurnHeight / 2});
+  Element text = design::label(plate, "turnText", RectTransform::stretched(40, 20, 40, 14), "", 52, kInk);
+  text.part<platform::Text>()->wrap = false;
+  return plate;
+}
+
+Element cellTemplate(Element holder, platform::Engine& engine) {
+  Element cell = design::button(holder, "cell", RectTransform::at(design::kTopLeft, {0, 0}, {100, 100}),
+                                engine.resources().picture("tictactoe_cell"));
+  design::picture(cell, "mark", RectTransform::stretched(14, 18, 14, 10), platform::Picture());
+  return cell;
+}
+
+// The game-over view: the result, the time and a new game, on a card that
+// covers the board.
+void gameOverView(Element holder, platform::Engine& engine, TacTacToe& game) {
+  const shell::ResultCard view = shell::resultCardIn(holder, {"gameOverView", "gameOverShade", "game over"}, {860, 800});
+  game.resultBadge = design::picture(view.card, "resultBadge", RectTransform::at(design::kTop, {0, -40}, {220, 220}, {0.5f, 1}),
+                                     engine.resources().picture("tictactoe_win"));
+  game.winLabel = design::label(view.card, "win text", RectTransform::at(design::kTop, {0, -280}, {800, 110}, {0.5f, 1}), "", 80, kInk);
+  game.winLabel.part<platform::Text>()->wrap = false;
+  game.timeLabel = design::label(view.card, "game time label", RectTransform::at(design::kTop, {0, -395}, {780, 80}, {0.5f, 1}),
+                                 "", 56, kInk, platform::HorizontalAlign::Center, false);
+  Element again = pillButton(view.card, "playAgain", RectTransform::at(design::kBottom, {0, 200}, {600, 140}, {0.5f, 0}),
+                             engine.resources().picture("pill_green"), texts::kPlayAgain, design::kWhite, 52);
+  bind(again, [](TacTacToe& t) { t.restart(); });
+  Element back = pillButton(view.card, "gameOverBack", RectTransform::at(design::kBottom, {0, 50}, {600, 130}, {0.5f, 0}),
+                            engine.resources().picture("pill_blue"), texts::kBack, design::kWhite, 48);
+  bind(back, [](TacTacToe& t) { t.quit(); });
+}
+
+TacTacToe& board(Element holder, platform::Engine& engine, const Layout& layout, Element templates) {
+  design::picture(holder, "boardTray", fromTop(design::kTop, 0, layout.boardTop, {layout.board, layout.board}, {0.5f, 1}),
+                  engine.resources().picture("tictactoe_board"));
+  Element area = design::box(holder, "board", fromTop(design::kTop, 0, layout.boardTop, {layout.board, layout.board}, {0.5f, 1}));
+  area.addPart(platform::GridLayout{{100, 100}, {kCellSpacing, kCellSpacing},
+                                    {kBoardPadding, kBoardPadding, kBoardPadding, kBoardPadding}});
+  TacTacToe& game = *area.addBehaviour<TacTacToe>();
+  game.cell = cellTemplate(templates, engine);
+  game.effectTime = 0.9f;
+  game.player1 = engine.resources().picture("tictactoe_x");
+  game.player2 = engine.resources().picture("tictactoe_o");
+  game.spriteColor = kMarkInk;
+  game.markColor = kHighlight;
+  game.markEffectTime = 0.9f;
+  game.computerThinkingTime = 0.55f;
+  game.chosenMode = engine.resources().picture("pill_yellow");
+  game.otherMode = engine.resources().picture("pill_white");
+  game.winPicture = engine.resources().picture("tictactoe_win");
+  game.drawPicture = engine.resources().picture("tictactoe_draw");
+  game.markSound = engine.resources().sound("sonido_carta");
+  game.endSound = engine.resources().sound("sonido_fin");
+  return game;
+}
+
+// Returns the button that lets the computer open.
+Element buttonRow(Element root, platform::Engine& engine, const Layout& layout) {
+  const float top = layout.boardTop + layout.board + 30;
+  Element computerStarts = pillButton(root, "computerStarts", fromTop(design::kTop, -255, top, {470, 130}, {0.5f, 1}),
+                                      engine.resources().picture("pill_teal"), texts::kComputerStarts, design::kWhite, 44);
+  bind(computerStarts, [](TacTacToe& t) { t.computerStarts(); });
+  Element restart = pillButton(root, "restart", fromTop(design::kTop, 255, top, {470, 130}, {0.5f, 1}),
+                               engine.resources().picture("pill_green"), texts::kNewGame, design::kWhite, 48);
+  bind(restart, [](TacTacToe& t) { t.restart(); });
+  return computerStarts;
+}
+
+}  // namespace
+
+void ticTacToeScreen(Element root, platform::Engine& engine) {
+  engine.device().setBackgroundColor(kBackground);
+  design::picture(root, "fondo", RectTransform::stretched(), engine.resources().picture("fondo_tictactoe"))
+      .part<platform::Image>()
+      ->fit = platform::ImageFit::Stretch;
+  const Layout layout = Layout::of(engine.tree().canvasSize());
+  Element templates = design::box(root, "templates", RectTransform::stretched()).setActive(false);
+  header(root, engine);
+  Element two = modeButton(root, engine, "twoPlayers", -250, "tictactoe_mode_two", texts::kTwoPlayers);
+  Element one = modeButton(root, engine, "onePlayer", 250, "tictactoe_mode_one", texts::kOnePlayer);
+  Element turn = turnLabel(root, engine);
+  Element computerStarts = buttonRow(root, engine, layout);
+  // The board's parent carries "game over": its view comes over the board
+  // and everything above it.
+  Element game = design::box(root, "game", RectTransform::stretched());
+  TacTacToe& controller = board(game, engine, layout, templates);
+  controller.twoPlayersButton = two;
+  controller.onePlayerButton = one;
+  controller.playerTurnLabel = turn;
+  controller.computerStartsButton = computerStarts;
+  bind(two, [](TacTacToe& t) { t.chooseOnePlayer(false); });
+  bind(one, [](TacTacToe& t) { t.chooseOnePlayer(true); });
+  gameOverView(game, engine, controller);
+  root.addBehaviour<shell::Banners>();
+}
+
+}  // namespace tictactoe

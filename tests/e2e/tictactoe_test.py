@@ -1,0 +1,54 @@
+#!/usr/bin/env python3
+"""tictactoe_test.py ZELQUOR: tic-tac-toe for two players in the automation
+mode. Opens it from the main menu, plays a game to a win and sees the
+winning line lit and the game-over view, then plays one to a draw."""
+
+import pathlib
+import sys
+import unittest
+
+sys.path.insert(0, str(pathlib.Path(__file__).parent))
+from driver import Player, named  # noqa: E402
+
+BINARY = sys.argv[1] if len(sys.argv) > 1 else None
+
+
+class TicTacToeForTwo(unittest.TestCase):
+    def play(self, player, cells):
+        for cell in cells:
+            player.send(f"tap {cell}")
+
+    def marks(self, player):
+        board = named(player.dump(), "board")
+        return {int(cell["name"]): cell["children"][0] for cell in board["children"] if cell["name"].isdigit()}
+
+    def test_a_win_and_a_draw(self):
+        player = Player(self, BINARY)
+        player.go("tap botonTicTacToe", "TicTacToe")
+        player.send("wait 1")
+        self.assertEqual(len(self.marks(player)), 9)
+        self.assertEqual(player.label("player turn text"), "Player one's turn")
+
+        self.play(player, [0, 1, 3, 2, 6])
+        player.send("wait 2")
+        marks = self.marks(player)
+        lit = {k for k, mark in marks.items() if mark["visible"] and mark["imageColor"] != marks[1]["imageColor"]}
+        self.assertEqual(lit, {0, 3, 6}, "the winning line is lit")
+        dump = player.dump()
+        self.assertTrue(named(dump, "gameOverShade")["visible"], "the game-over view covers the board")
+        self.assertEqual(player.label("win text"), "PLAYER 1 WINS")
+        self.assertRegex(player.label("game time label"), r"^Time: \d+:\d\d$")
+
+        player.go("tap playAgain", "TicTacToe")
+        player.send("wait 1")
+        self.assertEqual(player.label("player turn text"), "Player one's turn")
+        self.play(player, [0, 1, 2, 4, 3, 5, 7, 6, 8])
+        player.send("wait 2")
+        self.assertEqual(player.label("win text"), "DRAW")
+        marks = self.marks(player)
+        self.assertEqual(len({str(mark["imageColor"]) for mark in marks.values()}), 1, "nothing lit")
+        player.go("back", "Inicio")
+
+
+if __name__ == "__main__":
+    unittest.main(argv=sys.argv[:1])
