@@ -285,6 +285,9 @@ platform::Sequence SlidingPuzzle::endGame() {
     each.mainTile.setFlag("effect", true);
   }
   loadLastTile(originalSpacing);
+  const int width = sourceImage.width() / size;
+  const int height = sourceImage.height() / size;
+  finishedPicture.setPicture(platform::cutPicture(sourceImage, {0, 0, width * size, height * size})).setActive(true);
 }
 
 void SlidingPuzzle::loadLastTile(Vec2 originalSpacing) {

@@ -42,6 +42,7 @@ class SlidingPuzzle : public platform::BehaviourOf<SlidingPuzzle> {
   platform::Element tilesPanel;
   platform::Element levelLabel;
   platform::Element animator;  // carries the flag "end game"
+  platform::Element finishedPicture;  // shown under the pieces once they meet
   // Labelled by the stored language.
   platform::Element titulo;
   platform::Element botonBack;

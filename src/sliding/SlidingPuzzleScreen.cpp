@@ -117,6 +117,13 @@ SlidingPuzzle& board(Element root, platform::Engine& engine, const Layout& layou
   Element area = design::box(root, "board", place);
   area.addPart(platform::GridLayout{{100, 100}, {kSpacing, kSpacing}, {kPadding, kPadding, kPadding, kPadding}});
   SlidingPuzzle& game = *area.addBehaviour<SlidingPuzzle>();
+  // The whole picture under the finished one: where two pieces meet at a
+  // fraction of a pixel, the seam shows the picture, not the tray.
+  game.finishedPicture = design::picture(root, "finishedPicture",
+                                         fromTop(design::kTop, 0, layout.boardTop + kPadding,
+                                                 {layout.board - 2 * kPadding, layout.board - 2 * kPadding}, {0.5f, 1}),
+                                         platform::Picture())
+                             .setActive(false);
   // Over the slots with the same rectangle: a tile moved to a slot's
   // anchored position lies on it.
   game.tilesPanel = design::box(root, "tilesPanel", place);
@@ -142,7 +149,7 @@ void endPanel(Element root, platform::Engine& engine, SlidingPuzzle& game) {
   const shell::ResultCard panel = shell::resultCard(root, {"endPanel", "endShade", "end game"}, {860, 1020}, 1.4f);
   game.endPicture = design::picture(panel.card, "endPicture", RectTransform::at(design::kTop, {0, -50}, {380, 380}, {0.5f, 1}),
                                     platform::Picture());
-  design::picture(panel.card, "badge", RectTransform::at(design::kTop, {230, -20}, {150, 150}, {0.5f, 1}),
+  design::picture(panel.card, "badge", RectTransform::at(design::kTop, {300, -24}, {130, 130}, {0.5f, 1}),
                   engine.resources().picture("sliding_done"));
   game.endTitle = design::label(panel.card, "endTitle", RectTransform::at(design::kTop, {0, -450}, {800, 110}, {0.5f, 1}),
                                 "Picture complete!", 72, kInk);

@@ -80,9 +80,9 @@ Element modeButton(Element root, platform::Engine& engine, std::string name, flo
                    std::string_view text) {
   Element button = design::button(root, std::move(name), fromTop(design::kTop, x, kHeaderBottom + 10, {470, kModeRow}, {0.5f, 1}),
                                   engine.resources().picture("pill_white"));
-  design::picture(button, "icon", RectTransform::at(design::kLeft, {34, 4}, {76, 76}, {0, 0.5f}),
+  design::picture(button, "icon", RectTransform::at(design::kLeft, {26, 4}, {76, 76}, {0, 0.5f}),
                   engine.resources().picture(icon));
-  Element label = design::label(button, "label", RectTransform::stretched(120, 16, 30, 16), std::string(text), 44, kInk);
+  Element label = design::label(button, "label", RectTransform::stretched(108, 16, 28, 16), std::string(text), 42, kInk);
   label.part<platform::Text>()->wrap = false;
   return button;
 }

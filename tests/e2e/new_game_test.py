@@ -66,7 +66,7 @@ class NewGameFolder(unittest.TestCase):
         menu = player.dump()
         self.assertEqual(menu["screen"], "Inicio")
         self.assertTrue(named(menu, "botonSudoku")["visible"])
-        self.assertFalse(named(menu, "botonSliding")["visible"], "only the planted game's shortcut")
+        self.assertTrue(named(menu, "botonSliding")["visible"], "the other games keep their shortcuts")
         player.send("tap botonSudoku")
         player.send("wait 0.5")
         puzzle = player.dump()

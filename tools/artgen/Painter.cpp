@@ -135,6 +135,18 @@ void softShadow(cairo_t* cr, const std::function<void(cairo_t*)>& paintShape, co
   cairo_restore(cr);
 }
 
+void drawShadowed(cairo_t* cr, const std::function<void()>& draw, const Shadow& shadow) {
+  cairo_push_group(cr);
+  draw();
+  const Pattern drawn(cairo_pop_group(cr));
+  softShadow(cr, [&](cairo_t* shadowCr) {
+    cairo_set_source(shadowCr, drawn.get());
+    cairo_paint(shadowCr);
+  }, shadow);
+  cairo_set_source(cr, drawn.get());
+  cairo_paint(cr);
+}
+
 void fillPath(cairo_t* cr, const Colour& colour) {
   setSource(cr, colour);
   cairo_fill(cr);

@@ -51,6 +51,10 @@ struct Shadow {
 // colour: only its coverage counts). Draw it before the shape itself.
 void softShadow(cairo_t* cr, const std::function<void(cairo_t*)>& paintShape, const Shadow& shadow = {});
 
+// Draws `draw` with a soft shadow of exactly what it paints, however many
+// shapes that is: painted once into a group and shadowed from there.
+void drawShadowed(cairo_t* cr, const std::function<void()>& draw, const Shadow& shadow = {});
+
 // Fills or strokes the current path in one colour; strokes have round caps
 // and joins.
 void fillPath(cairo_t* cr, const Colour& colour);

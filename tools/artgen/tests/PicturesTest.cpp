@@ -26,6 +26,10 @@ const std::vector<RenderedPicture>& renderedPictures() {
 int width(const RenderedPicture& picture) { return cairo_image_surface_get_width(picture.image.get()); }
 int height(const RenderedPicture& picture) { return cairo_image_surface_get_height(picture.image.get()); }
 
+// Frames laid over a square piece of a picture: they run edge to edge but
+// are clear in the middle.
+const std::set<std::string> kEdgeToEdgeFrames{"sliding_tile_border", "sliding_tile_shine"};
+
 bool fillsTheFrame(const RenderedPicture& picture) { return testing::alphaAt(picture.image.get(), 0, 0) == 255; }
 
 // The most opaque pixel along the four edges.
@@ -46,7 +50,7 @@ TEST(Pictures, ShapesAndTheirShadowsStayInsideThePicture) {
   // tail of blur is invisible.
   constexpr int invisible = 2;
   for (const auto& picture : renderedPictures()) {
-    if (fillsTheFrame(picture)) continue;
+    if (fillsTheFrame(picture) || kEdgeToEdgeFrames.contains(picture.name)) continue;
     EXPECT_LE(mostOpaqueEdgePixel(picture), invisible) << picture.name;
   }
 }
@@ -54,7 +58,7 @@ TEST(Pictures, ShapesAndTheirShadowsStayInsideThePicture) {
 TEST(Pictures, BackgroundsAndAdvertsCoverTheWholeFrame) {
   int opaquePictures = 0;
   for (const auto& picture : renderedPictures()) {
-    if (!fillsTheFrame(picture)) continue;
+    if (!fillsTheFrame(picture) || kEdgeToEdgeFrames.contains(picture.name)) continue;
     ++opaquePictures;
     cairo_surface_t* image = picture.image.get();
     int leastOpaque = 255;
@@ -63,8 +67,9 @@ TEST(Pictures, BackgroundsAndAdvertsCoverTheWholeFrame) {
     }
     EXPECT_EQ(leastOpaque, 255) << picture.name;
   }
-  // The menu, sudoku and word-search backgrounds, 5 banners, 5 interstitials, the rewarded backdrop.
-  EXPECT_EQ(opaquePictures, 14);
+  // The menu, sudoku, word-search, sliding and tic-tac-toe backgrounds, 5 banners, 5 interstitials, the
+  // rewarded backdrop and the 10 sliding puzzle pictures.
+  EXPECT_EQ(opaquePictures, 26);
 }
 
 TEST(Pictures, PicturesTheGameTintsAreLightAndGrey) {
@@ -72,8 +77,9 @@ TEST(Pictures, PicturesTheGameTintsAreLightAndGrey) {
   // every tint, and a dark face would muddy it.
   constexpr int mostSpread = 32, darkestCentre = 225;
   constexpr std::array<int, 3> channelShifts{16, 8, 0};  // red, green, blue
-  const std::set<std::string> tinted{"sudoku_cell", "sudoku_slider_handle", "wordsearch_cell",
-                                     "wordsearch_category", "wordsearch_word"};
+  const std::set<std::string> tinted{"sudoku_cell",    "sudoku_slider_handle", "wordsearch_cell",
+                                     "wordsearch_category", "wordsearch_word",     "tictactoe_cell",
+                                     "tictactoe_x"};
   int checked = 0;
   for (const auto& picture : renderedPictures()) {
     if (!tinted.contains(picture.name)) continue;
@@ -97,6 +103,38 @@ TEST(Pictures, PicturesTheGameTintsAreLightAndGrey) {
     }
   }
   EXPECT_EQ(checked, static_cast<int>(tinted.size()));
+}
+
+TEST(Pictures, FramesTheGameTintsAreGreyAndClearInTheMiddle) {
+  // Drawn tinted over something else (a piece of the picture, a cell), so
+  // they must not colour it where they are seen, nor hide it in the middle.
+  // Even where only partly opaque they are grey: their softest parts are
+  // the look, not a shadow.
+  constexpr int mostSpread = 32, seen = 64;
+  constexpr std::array<int, 3> channelShifts{16, 8, 0};  // red, green, blue
+  const std::set<std::string> frames{"sliding_tile_border", "sliding_tile_shine", "tictactoe_o"};
+  int checked = 0;
+  for (const auto& picture : renderedPictures()) {
+    if (!frames.contains(picture.name)) continue;
+    ++checked;
+    cairo_surface_t* image = picture.image.get();
+    int widestSpread = 0;
+    for (int y = 0; y < height(picture); ++y) {
+      for (int x = 0; x < width(picture); ++x) {
+        const int alpha = testing::alphaAt(image, x, y);
+        if (alpha < seen) continue;
+        std::array<int, 3> channels{};
+        for (std::size_t i = 0; i < channels.size(); ++i) {
+          channels[i] = testing::channelAt(image, x, y, channelShifts[i]) * 255 / alpha;
+        }
+        const auto [least, most] = std::minmax({channels[0], channels[1], channels[2]});
+        widestSpread = std::max(widestSpread, most - least);
+      }
+    }
+    EXPECT_LE(widestSpread, mostSpread) << picture.name;
+    EXPECT_EQ(testing::alphaAt(image, width(picture) / 2, height(picture) / 2), 0) << picture.name;
+  }
+  EXPECT_EQ(checked, static_cast<int>(frames.size()));
 }
 
 TEST(Pictures, EveryPictureTheGameLoadsIsDrawnOnce) {
@@ -138,6 +176,14 @@ TEST(Pictures, EveryPictureTheGameLoadsIsDrawnOnce) {
   for (const char* category : {"animals", "fruit", "colours", "countries", "sports", "jobs", "nature", "home"}) {
     expected.push_back(std::string("wordsearch_icon_") + category);
   }
+  for (const char* name : {"fondo_sliding", "sliding_tile_border", "sliding_tile_shine", "sliding_slot",
+                           "sliding_number", "sliding_mode_drag", "sliding_mode_tap", "sliding_done",
+                           "fondo_tictactoe", "tictactoe_board", "tictactoe_cell", "tictactoe_x", "tictactoe_o",
+                           "tictactoe_turn", "tictactoe_mode_two", "tictactoe_mode_one", "tictactoe_win",
+                           "tictactoe_draw"}) {
+    expected.push_back(name);
+  }
+  for (int picture = 1; picture <= 10; ++picture) expected.push_back("sliding_picture_" + std::to_string(picture));
   for (const auto& name : expected) EXPECT_EQ(drawn.count(name), 1u) << name;
   EXPECT_EQ(drawn.size(), expected.size());
 }
