@@ -82,8 +82,9 @@ Element modeButton(Element root, platform::Engine& engine, std::string name, flo
                                   engine.resources().picture("pill_white"));
   design::picture(button, "icon", RectTransform::at(design::kLeft, {26, 4}, {76, 76}, {0, 0.5f}),
                   engine.resources().picture(icon));
-  Element label = design::label(button, "label", RectTransform::stretched(108, 16, 28, 16), std::string(text), 42, kInk);
+  Element label = design::label(button, "label", RectTransform::stretched(108, 16, 36, 16), std::string(text), 42, kInk);
   label.part<platform::Text>()->wrap = false;
+  label.part<platform::Text>()->minFontSize = 24;
   return button;
 }
 
