@@ -22,6 +22,7 @@ using platform::RectTransform;
 using platform::Tween;
 using platform::Vec2;
 namespace design = platform::design;
+using design::fromTop;
 
 using shell::colours::kInk;
 using shell::colours::kPanel;
@@ -31,10 +32,6 @@ constexpr Color kCardFallback = Color::rgb255(120, 130, 150);
 constexpr float kHeaderHeight = 390;  // from the top: buttons, clock and the bar or line
 constexpr float kBoardMargin = 20;
 constexpr int kFaces = 45;
-
-RectTransform fromTop(Vec2 anchor, float x, float yFromTop, Vec2 size, Vec2 pivot) {
-  return RectTransform::at(anchor, {x, -yFromTop}, size, pivot);
-}
 
 Element pill(Element parent, std::string name, const RectTransform& place, platform::Engine& engine,
              const char* picture, std::string text, float fontSize, Color ink = design::kWhite) {

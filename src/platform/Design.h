@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/Element.h"
+#include "platform/ElementTree.h"
 
 // Small builders that keep screen designs declarative: each makes one child
 // with its rectangle and its parts.
@@ -14,6 +15,21 @@ inline constexpr Color kWhite{1, 1, 1, 1};
 // Anchor points of a parent, for RectTransform::at.
 inline constexpr Vec2 kTopLeft{0, 1}, kTop{0.5f, 1}, kTopRight{1, 1}, kLeft{0, 0.5f}, kCenter{0.5f, 0.5f},
     kRight{1, 0.5f}, kBottomLeft{0, 0}, kBottom{0.5f, 0}, kBottomRight{1, 0};
+
+// Placed by its distance from the top of the parent, as screens are drawn
+// top down while y grows upward.
+inline RectTransform fromTop(Vec2 anchor, float x, float yFromTop, Vec2 size, Vec2 pivot) {
+  return RectTransform::at(anchor, {x, -yFromTop}, size, pivot);
+}
+
+// A click that calls `action` on the screen's controller of that type, if
+// the screen has one when the click comes.
+template <class Controller, class Action>
+void bindClick(Element button, Action action) {
+  button.onClick([action](Element self) {
+    if (auto* controller = self.tree()->findBehaviour<Controller>()) action(*controller);
+  });
+}
 
 Element box(Element parent, std::string name, const RectTransform& place);
 // A plain rectangle of a colour, rounded when given a radius.

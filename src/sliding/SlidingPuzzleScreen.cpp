@@ -20,6 +20,7 @@ using platform::RectTransform;
 using platform::Tween;
 using platform::Vec2;
 namespace design = platform::design;
+using design::fromTop;
 
 using shell::colours::kInk;
 using shell::colours::kPanel;
@@ -48,21 +49,10 @@ struct Layout {
   }
 };
 
-RectTransform fromTop(Vec2 anchor, float x, float yFromTop, Vec2 size, Vec2 pivot) {
-  return RectTransform::at(anchor, {x, -yFromTop}, size, pivot);
-}
-
-template <class Action>
-void bind(Element button, Action action) {
-  button.onClick([action](Element self) {
-    if (auto* puzzle = self.tree()->findBehaviour<SlidingPuzzle>()) action(*puzzle);
-  });
-}
-
 void header(Element root, platform::Engine& engine, SlidingPuzzle& game) {
   game.botonBack = design::labelledButton(root, "botonBack", fromTop(design::kTopLeft, 30, 30, {250, 110}, {0, 1}),
                                           engine.resources().picture("pill_blue"), "« Back", 44, design::kWhite);
-  bind(game.botonBack, [](SlidingPuzzle& puzzle) { puzzle.quit(); });
+  design::bindClick<SlidingPuzzle>(game.botonBack, [](SlidingPuzzle& puzzle) { puzzle.quit(); });
   game.titulo = design::label(root, "titulo", fromTop(design::kTop, 130, 30, {760, 110}, {0.5f, 1}), "Sliding Puzzle", 72, kInk);
   game.titulo.part<platform::Text>()->wrap = false;
   game.levelLabel = design::label(root, "levelLabel", fromTop(design::kTop, 0, kHeaderBottom + 20, {600, 90}, {0.5f, 1}),
@@ -76,7 +66,7 @@ void header(Element root, platform::Engine& engine, SlidingPuzzle& game) {
   caption.part<platform::Text>()->wrap = false;
   game.dragModePicture = engine.resources().picture("sliding_mode_drag");
   game.tapModePicture = engine.resources().picture("sliding_mode_tap");
-  bind(game.modeButton, [](SlidingPuzzle& puzzle) { puzzle.toggleMode(); });
+  design::bindClick<SlidingPuzzle>(game.modeButton, [](SlidingPuzzle& puzzle) { puzzle.toggleMode(); });
 }
 
 // A tile: its piece of the picture, the number on its badge (child 0, its
@@ -158,10 +148,10 @@ void endPanel(Element root, platform::Engine& engine, SlidingPuzzle& game) {
                                 "", 50, kInk, platform::HorizontalAlign::Center, false);
   game.endNext = design::labelledButton(panel.card, "endNext", RectTransform::at(design::kBottom, {0, 210}, {600, 140}, {0.5f, 0}),
                                         engine.resources().picture("pill_green"), "Next picture", 52, design::kWhite);
-  bind(game.endNext, [](SlidingPuzzle& puzzle) { puzzle.reload(); });
+  design::bindClick<SlidingPuzzle>(game.endNext, [](SlidingPuzzle& puzzle) { puzzle.reload(); });
   game.endBack = design::labelledButton(panel.card, "endBack", RectTransform::at(design::kBottom, {0, 50}, {600, 130}, {0.5f, 0}),
                                         engine.resources().picture("pill_blue"), "« Back", 48, design::kWhite);
-  bind(game.endBack, [](SlidingPuzzle& puzzle) { puzzle.quit(); });
+  design::bindClick<SlidingPuzzle>(game.endBack, [](SlidingPuzzle& puzzle) { puzzle.quit(); });
   game.animator = panel.holder;
 }
 

@@ -22,6 +22,7 @@ using platform::RectTransform;
 using platform::Tween;
 using platform::Vec2;
 namespace design = platform::design;
+using design::fromTop;
 
 using shell::colours::kInk;
 using shell::colours::kPanel;
@@ -60,10 +61,6 @@ struct Layout {
   }
 };
 
-RectTransform fromTop(Vec2 anchor, float x, float yFromTop, Vec2 size, Vec2 pivot) {
-  return RectTransform::at(anchor, {x, -yFromTop}, size, pivot);
-}
-
 // One cell: its background with the outline and the tag, the label (child
 // 0) and the cover (child 1).
 Element cellTemplate(Element holder, platform::Engine& engine, float side) {
@@ -86,9 +83,7 @@ Element boxTemplate(Element holder, platform::Engine& engine) {
 void header(Element root, platform::Engine& engine, Sudoku& game) {
   game.botonBack = design::labelledButton(root, "botonBack", fromTop(design::kTopLeft, 30, 30, {250, 110}, {0, 1}),
                                           engine.resources().picture("pill_blue"), "« Back", 44, design::kWhite);
-  game.botonBack.onClick([](Element self) {
-    if (auto* sudoku = self.tree()->findBehaviour<Sudoku>()) sudoku->quit();
-  });
+  design::bindClick<Sudoku>(game.botonBack, [](Sudoku& sudoku) { sudoku.quit(); });
   game.titulo = design::label(root, "titulo", fromTop(design::kTop, 0, 30, {480, 110}, {0.5f, 1}), "Sudoku", 84, kInk);
   game.titulo.part<platform::Text>()->wrap = false;
 }
@@ -145,9 +140,7 @@ Element numbersPanel(Element root, platform::Engine& engine, const Layout& layou
   game.botonSolution = design::labelledButton(
       panel, "botonSolution", RectTransform::at(design::kBottomLeft, {0, 0}, {500, kButtonHeight}, {0, 0}),
       engine.resources().picture("sudoku_solution"), "Solution", 50, kInk, {130, 14, 24, 20});
-  game.botonSolution.onClick([](Element self) {
-    if (auto* sudoku = self.tree()->findBehaviour<Sudoku>()) sudoku->showSolution();
-  });
+  design::bindClick<Sudoku>(game.botonSolution, [](Sudoku& sudoku) { sudoku.showSolution(); });
   for (int digit = 1; digit <= 9; ++digit) {
     numberTile(panel, engine, layout, digit - 1, "number" + std::to_string(digit), "sudoku_tile", std::to_string(digit));
   }
@@ -162,9 +155,7 @@ Element newPuzzleButton(Element root, platform::Engine& engine, const Layout& la
                                           fromTop(design::kTop, width / 2 - 250, top, {500, kButtonHeight}, {0.5f, 1}),
                                           engine.resources().picture("sudoku_new"), "New", 50, design::kWhite,
                                           {130, 14, 24, 20});
-  button.onClick([](Element self) {
-    if (auto* sudoku = self.tree()->findBehaviour<Sudoku>()) sudoku->restart();
-  });
+  design::bindClick<Sudoku>(button, [](Sudoku& sudoku) { sudoku.restart(); });
   return button;
 }
 
@@ -181,9 +172,7 @@ Element solvedPanel(Element root, platform::Engine& engine, Sudoku& game) {
   game.solvedNew = design::labelledButton(panel.card, "solvedNew",
                                           RectTransform::at(design::kBottom, {0, 60}, {560, 150}, {0.5f, 0}),
                                           engine.resources().picture("pill_green"), "Another puzzle", 52, design::kWhite);
-  game.solvedNew.onClick([](Element self) {
-    if (auto* sudoku = self.tree()->findBehaviour<Sudoku>()) sudoku->restart();
-  });
+  design::bindClick<Sudoku>(game.solvedNew, [](Sudoku& sudoku) { sudoku.restart(); });
   game.solvedPanel = panel.holder;
   return panel.holder;
 }

@@ -19,6 +19,7 @@ using platform::Element;
 using platform::RectTransform;
 using platform::Vec2;
 namespace design = platform::design;
+using design::fromTop;
 
 using shell::colours::kInk;
 constexpr Color kBackground = Color::rgb255(214, 232, 250);
@@ -50,17 +51,6 @@ struct Layout {
   }
 };
 
-RectTransform fromTop(Vec2 anchor, float x, float yFromTop, Vec2 size, Vec2 pivot) {
-  return RectTransform::at(anchor, {x, -yFromTop}, size, pivot);
-}
-
-template <class Action>
-void bind(Element button, Action action) {
-  button.onClick([action](Element self) {
-    if (auto* game = self.tree()->findBehaviour<TacTacToe>()) action(*game);
-  });
-}
-
 Element pillButton(Element parent, std::string name, const RectTransform& place, platform::Picture picture,
                    std::string_view text, Color ink, float fontSize = 48) {
   return design::labelledButton(parent, std::move(name), place, std::move(picture), std::string(text), fontSize, ink);
@@ -69,7 +59,7 @@ Element pillButton(Element parent, std::string name, const RectTransform& place,
 void header(Element root, platform::Engine& engine) {
   Element back = pillButton(root, "botonBack", fromTop(design::kTopLeft, 30, 30, {250, 110}, {0, 1}),
                             engine.resources().picture("pill_blue"), texts::kBack, design::kWhite, 44);
-  bind(back, [](TacTacToe& game) { game.quit(); });
+  design::bindClick<TacTacToe>(back, [](TacTacToe& game) { game.quit(); });
   Element title = design::label(root, "titulo", fromTop(design::kTop, 110, 30, {700, 110}, {0.5f, 1}),
                                 std::string(texts::kTitle), 76, kInk);
   title.part<platform::Text>()->wrap = false;
@@ -119,10 +109,10 @@ void gameOverView(Element holder, platform::Engine& engine, TacTacToe& game) {
                                  "", 56, kInk, platform::HorizontalAlign::Center, false);
   Element again = pillButton(view.card, "playAgain", RectTransform::at(design::kBottom, {0, 200}, {600, 140}, {0.5f, 0}),
                              engine.resources().picture("pill_green"), texts::kPlayAgain, design::kWhite, 52);
-  bind(again, [](TacTacToe& t) { t.restart(); });
+  design::bindClick<TacTacToe>(again, [](TacTacToe& t) { t.restart(); });
   Element back = pillButton(view.card, "gameOverBack", RectTransform::at(design::kBottom, {0, 50}, {600, 130}, {0.5f, 0}),
                             engine.resources().picture("pill_blue"), texts::kBack, design::kWhite, 48);
-  bind(back, [](TacTacToe& t) { t.quit(); });
+  design::bindClick<TacTacToe>(back, [](TacTacToe& t) { t.quit(); });
 }
 
 TacTacToe& board(Element holder, platform::Engine& engine, const Layout& layout, Element templates) {
@@ -154,10 +144,10 @@ Element buttonRow(Element root, platform::Engine& engine, const Layout& layout) 
   const float top = layout.boardTop + layout.board + 30;
   Element computerStarts = pillButton(root, "computerStarts", fromTop(design::kTop, -255, top, {470, 130}, {0.5f, 1}),
                                       engine.resources().picture("pill_teal"), texts::kComputerStarts, design::kWhite, 44);
-  bind(computerStarts, [](TacTacToe& t) { t.computerStarts(); });
+  design::bindClick<TacTacToe>(computerStarts, [](TacTacToe& t) { t.computerStarts(); });
   Element restart = pillButton(root, "restart", fromTop(design::kTop, 255, top, {470, 130}, {0.5f, 1}),
                                engine.resources().picture("pill_green"), texts::kNewGame, design::kWhite, 48);
-  bind(restart, [](TacTacToe& t) { t.restart(); });
+  design::bindClick<TacTacToe>(restart, [](TacTacToe& t) { t.restart(); });
   return computerStarts;
 }
 
@@ -183,8 +173,8 @@ void ticTacToeScreen(Element root, platform::Engine& engine) {
   controller.onePlayerButton = one;
   controller.playerTurnLabel = turn;
   controller.computerStartsButton = computerStarts;
-  bind(two, [](TacTacToe& t) { t.chooseOnePlayer(false); });
-  bind(one, [](TacTacToe& t) { t.chooseOnePlayer(true); });
+  design::bindClick<TacTacToe>(two, [](TacTacToe& t) { t.chooseOnePlayer(false); });
+  design::bindClick<TacTacToe>(one, [](TacTacToe& t) { t.chooseOnePlayer(true); });
   gameOverView(game, engine, controller);
   root.addBehaviour<shell::Banners>();
 }

@@ -22,6 +22,7 @@ using platform::Element;
 using platform::RectTransform;
 using platform::Vec2;
 namespace design = platform::design;
+using design::fromTop;
 
 using shell::colours::kInk;
 using shell::colours::kPanel;
@@ -64,21 +65,10 @@ struct Layout {
   }
 };
 
-RectTransform fromTop(Vec2 anchor, float x, float yFromTop, Vec2 size, Vec2 pivot) {
-  return RectTransform::at(anchor, {x, -yFromTop}, size, pivot);
-}
-
-template <class Controller, class Action>
-void bind(Element button, Action action) {
-  button.onClick([action](Element self) {
-    if (auto* controller = self.tree()->findBehaviour<Controller>()) action(*controller);
-  });
-}
-
 void header(Element root, platform::Engine& engine, WordSearch& game) {
   game.botonBack = design::labelledButton(root, "botonBack", fromTop(design::kTopLeft, 30, 30, {250, 110}, {0, 1}),
                                           engine.resources().picture("pill_blue"), "« Back", 44, design::kWhite);
-  bind<WordSearch>(game.botonBack, [](WordSearch& ws) { ws.back(); });
+  design::bindClick<WordSearch>(game.botonBack, [](WordSearch& ws) { ws.back(); });
   game.titulo = design::label(root, "titulo", fromTop(design::kTop, 60, 30, {640, 110}, {0.5f, 1}), "Word Search", 76, kInk);
   game.titulo.part<platform::Text>()->wrap = false;
   game.levelLabel = design::label(root, "levelLabel", fromTop(design::kTop, 0, kHeaderBottom + 10, {760, 90}, {0.5f, 1}),
@@ -162,11 +152,11 @@ Element endPanel(Element root, platform::Engine& engine, WordSearch& game) {
   game.endNextButton =
       design::labelledButton(panel.card, "endNext", RectTransform::at(design::kBottom, {0, 230}, {600, 140}, {0.5f, 0}),
                              engine.resources().picture("pill_green"), "Next level", 52, design::kWhite);
-  bind<WordSearch>(game.endNextButton, [](WordSearch& ws) { ws.newGame(false); });
+  design::bindClick<WordSearch>(game.endNextButton, [](WordSearch& ws) { ws.newGame(false); });
   game.endCategoriesButton = design::labelledButton(
       panel.card, "endCategories", RectTransform::at(design::kBottom, {0, 60}, {600, 140}, {0.5f, 0}),
       engine.resources().picture("pill_blue"), "Categories", 52, design::kWhite);
-  bind<WordSearch>(game.endCategoriesButton, [](WordSearch& ws) { ws.newGame(true); });
+  design::bindClick<WordSearch>(game.endCategoriesButton, [](WordSearch& ws) { ws.newGame(true); });
   game.endPanelAnimator = panel.holder;
   return panel.holder;
 }
@@ -228,7 +218,7 @@ void lineLayer(Element root, platform::Engine& engine, const Layout& layout, Wor
   game.wordEffectLabel.part<platform::Text>()->wrap = false;
   Element undo = design::button(root, "undo", fromTop(design::kTopRight, -30, kHeaderBottom + 5, {100, 100}, {1, 1}),
                                 engine.resources().picture("wordsearch_undo"));
-  bind<DrawLines>(undo, [](DrawLines& drawLines) { drawLines.undo(); });
+  design::bindClick<DrawLines>(undo, [](DrawLines& drawLines) { drawLines.undo(); });
 }
 
 }  // namespace
