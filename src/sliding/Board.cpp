@@ -33,7 +33,7 @@ std::optional<int> Board::freeStep(int slot) const {
 }
 
 bool Board::move(int from, int to) {
-  if (tileAt(from) == 0) return false;
+  // The free slot has no free neighbour, so it never moves.
   const std::optional<int> step = freeStep(from);
   if (!step || from + *step != to) return false;
   std::swap(tiles_[static_cast<std::size_t>(from)], tiles_[static_cast<std::size_t>(to)]);

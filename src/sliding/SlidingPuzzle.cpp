@@ -111,28 +111,20 @@ Element SlidingPuzzle::newPiece(platform::PixelRect rect) {
   return piece;
 }
 
+// The shuffle is drawn until it can be solved before any tile is made.
 void SlidingPuzzle::addTiles() {
-  if (!tiles.empty()) clearAll();
   const StartSlots start = shuffle(size, [this](int min, int max) { return engine().random().range(min, max); });
   board_.emplace(size, start);
-  int count = 0;
-  for (int row = 0; row < size; ++row) {
-    for (int column = 0; column < size; ++column) {
-      if (count == totalLength - 1) break;
-      const auto piece = pieceRect(sourceImage.width(), sourceImage.height(), size, row, column);
-      const Element copy = newPiece({piece.x, piece.y, piece.width, piece.height});
-      copy.setName(std::to_string(count)).setActive(false);
-      copy.child(0).child(0).setText(std::to_string(count + 1));
-      copy.setAnchoredPosition(baseTiles.at(static_cast<std::size_t>(start.at(static_cast<std::size_t>(count)))).anchoredPosition());
-      tiles.push_back({baseTiles.at(static_cast<std::size_t>(count)), copy, count + 1});
-      ++count;
-    }
+  // In reading order, the bottom-right piece left out.
+  for (int count = 0; count < totalLength - 1; ++count) {
+    const auto piece = pieceRect(sourceImage.width(), sourceImage.height(), size, count / size, count % size);
+    const Element copy = newPiece({piece.x, piece.y, piece.width, piece.height});
+    copy.setName(std::to_string(count)).setActive(false);
+    copy.child(0).child(0).setText(std::to_string(count + 1));
+    const Element startSlot = baseTiles.at(static_cast<std::size_t>(start.at(static_cast<std::size_t>(count))));
+    copy.setAnchoredPosition(startSlot.anchoredPosition());
+    tiles.push_back({baseTiles.at(static_cast<std::size_t>(count)), copy, count + 1});
   }
-}
-
-void SlidingPuzzle::clearAll() {
-  for (const tile& each : tiles) each.mainTile.destroy();
-  tiles.clear();
 }
 
 // Moves ----------------------------------------------------------------------------

@@ -87,7 +87,6 @@ class SlidingPuzzle : public platform::BehaviourOf<SlidingPuzzle> {
   platform::Sequence addBaseTiles();
   platform::Sequence spawn();
   void addTiles();
-  void clearAll();
   platform::Element newPiece(platform::PixelRect rect);
   void press(platform::Vec2 pointer);
   void hold(platform::Vec2 pointer);
