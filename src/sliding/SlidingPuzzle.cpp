@@ -54,7 +54,8 @@ void SlidingPuzzle::start() {
   cellWidth = sliding::cellWidth(board, size);
   grid()->cellSize = {cellWidth, cellWidth};
   if (centerVertically) grid()->padding.top = centredTopPadding(board, cellWidth, size);
-  endPicture.setPicture(sourceImage);
+  endPicture.setPicture(visiblePart());
+  preview.setPicture(visiblePart());
   startSequence(addBaseTiles());
 }
 
@@ -277,9 +278,7 @@ platform::Sequence SlidingPuzzle::endGame() {
     each.mainTile.setFlag("effect", true);
   }
   loadLastTile(originalSpacing);
-  const int width = sourceImage.width() / size;
-  const int height = sourceImage.height() / size;
-  finishedPicture.setPicture(platform::cutPicture(sourceImage, {0, 0, width * size, height * size})).setActive(true);
+  finishedPicture.setPicture(visiblePart()).setActive(true);
 }
 
 void SlidingPuzzle::loadLastTile(Vec2 originalSpacing) {
@@ -290,6 +289,12 @@ void SlidingPuzzle::loadLastTile(Vec2 originalSpacing) {
   last.setAnchoredPosition(baseTiles.at(static_cast<std::size_t>(totalLength - 1)).anchoredPosition()).setActive(true);
   for (int child = 0; child < 3; ++child) last.child(child).setActive(false);
   last.setFlag("effect", true);
+}
+
+platform::Picture SlidingPuzzle::visiblePart() const {
+  const int width = sourceImage.width() / size;
+  const int height = sourceImage.height() / size;
+  return platform::cutPicture(sourceImage, {0, 0, width * size, height * size});
 }
 
 void SlidingPuzzle::reload() { screens().reload(); }

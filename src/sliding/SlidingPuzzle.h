@@ -43,6 +43,7 @@ class SlidingPuzzle : public platform::BehaviourOf<SlidingPuzzle> {
   platform::Element levelLabel;
   platform::Element animator;  // carries the flag "end game"
   platform::Element finishedPicture;  // shown under the pieces once they meet
+  platform::Element preview;          // the whole picture, where the window has room
   // Labelled by the stored language.
   platform::Element titulo;
   platform::Element botonBack;
@@ -99,6 +100,8 @@ class SlidingPuzzle : public platform::BehaviourOf<SlidingPuzzle> {
   platform::Sequence endGame();
   void loadLastTile(platform::Vec2 originalSpacing);
   void play(const platform::Sound& sound);
+  // What the pieces show of the picture: whole pieces only.
+  platform::Picture visiblePart() const;
 
   platform::GridLayout* grid() const;
   GridMetrics metrics() const;

@@ -28,41 +28,53 @@ constexpr Color kBackground = Color::rgb255(252, 226, 204);
 constexpr Color kBorderTint = Color::rgb255(255, 248, 236);
 
 constexpr float kHeaderBottom = 150;  // back button and title
-constexpr float kLevelRow = 130;      // level label and the mode button
-constexpr float kBoardTop = kHeaderBottom + kLevelRow + 30;
+constexpr float kLevelRow = 150;      // level label and the mode button, just above the board
 constexpr float kMargin = 40;
 constexpr float kSpacing = 8;
 constexpr int kPadding = 14;
+// The whole picture under the board, where the window is tall enough.
+constexpr float kPreviewGap = 40;
+constexpr float kSmallestPreview = 200;
+constexpr float kLargestPreview = 380;
 
-// The board as large as the width and the height allow, centred between the
-// level row and the banner.
+// The board as large as the width and the height allow, with the level row
+// on it and the preview under it where there is room; all of it centred
+// between the header and the banner.
 struct Layout {
+  float rowTop = 0;  // all from the top of the canvas
   float board = 0;
   float boardTop = 0;
+  float preview = 0;  // 0: no room for one
+  float previewTop = 0;
 
   static Layout of(Vec2 canvas) {
     Layout l;
-    const float free = canvas.y - kBoardTop - platform::kBannerHeight - kMargin;
+    const float free = canvas.y - kHeaderBottom - kLevelRow - platform::kBannerHeight - kMargin;
     l.board = std::clamp(free, 300.0f, canvas.x - 2 * kMargin);
-    l.boardTop = kBoardTop + std::max(0.0f, (free - l.board) / 2);
+    const float left = free - l.board;
+    if (left >= kPreviewGap + kSmallestPreview) l.preview = std::min(left - kPreviewGap, kLargestPreview);
+    const float below = l.preview > 0 ? kPreviewGap + l.preview : 0;
+    l.rowTop = kHeaderBottom + std::max(0.0f, (free - l.board - below) / 2);
+    l.boardTop = l.rowTop + kLevelRow;
+    l.previewTop = l.boardTop + l.board + kPreviewGap;
     return l;
   }
 };
 
-void header(Element root, platform::Engine& engine, SlidingPuzzle& game) {
+void header(Element root, platform::Engine& engine, const Layout& layout, SlidingPuzzle& game) {
   game.botonBack = design::labelledButton(root, "botonBack", fromTop(design::kTopLeft, 30, 30, {250, 110}, {0, 1}),
                                           engine.resources().picture("pill_blue"), "« Back", 44, design::kWhite);
   design::bindClick<SlidingPuzzle>(game.botonBack, [](SlidingPuzzle& puzzle) { puzzle.quit(); });
   game.titulo = design::label(root, "titulo", fromTop(design::kTop, 130, 30, {760, 110}, {0.5f, 1}), "Sliding Puzzle", 72, kInk);
   game.titulo.part<platform::Text>()->wrap = false;
-  game.levelLabel = design::label(root, "levelLabel", fromTop(design::kTop, 0, kHeaderBottom + 20, {600, 90}, {0.5f, 1}),
+  game.levelLabel = design::label(root, "levelLabel", fromTop(design::kTop, 0, layout.rowTop + 30, {600, 90}, {0.5f, 1}),
                                   "", 56, kInk);
   game.levelLabel.part<platform::Text>()->wrap = false;
   // The mode button: its picture shows the mode, its caption names it.
-  game.modeButton = design::button(root, "modeButton", fromTop(design::kTopRight, -40, kHeaderBottom + 5, {104, 104}, {1, 1}),
+  game.modeButton = design::button(root, "modeButton", fromTop(design::kTopRight, -56, layout.rowTop, {90, 90}, {1, 1}),
                                    engine.resources().picture("sliding_mode_drag"));
-  Element caption = design::label(game.modeButton, "modeCaption", RectTransform::at(design::kBottom, {0, -4}, {220, 40}, {0.5f, 1}),
-                                  "", 30, kInk);
+  Element caption = design::label(game.modeButton, "modeCaption", RectTransform::at(design::kBottom, {0, -2}, {220, 32}, {0.5f, 1}),
+                                  "", 28, kInk);
   caption.part<platform::Text>()->wrap = false;
   game.dragModePicture = engine.resources().picture("sliding_mode_drag");
   game.tapModePicture = engine.resources().picture("sliding_mode_tap");
@@ -133,6 +145,14 @@ SlidingPuzzle& board(Element root, platform::Engine& engine, const Layout& layou
   return game;
 }
 
+// The picture being put together, small, under the board.
+void preview(Element root, const Layout& layout, SlidingPuzzle& game) {
+  if (layout.preview <= 0) return;
+  Element frame = design::panel(root, "previewFrame", fromTop(design::kTop, 0, layout.previewTop, {layout.preview, layout.preview}, {0.5f, 1}),
+                                kPanel, 24);
+  game.preview = design::picture(frame, "preview", RectTransform::stretched(12, 12, 12, 12), platform::Picture());
+}
+
 // The end panel: "end game" brings its card in once the finished picture
 // has had a moment on its own.
 void endPanel(Element root, platform::Engine& engine, SlidingPuzzle& game) {
@@ -165,7 +185,8 @@ void slidingPuzzleScreen(Element root, platform::Engine& engine) {
   const Layout layout = Layout::of(engine.tree().canvasSize());
   Element templates = design::box(root, "templates", RectTransform::stretched()).setActive(false);
   SlidingPuzzle& game = board(root, engine, layout, templates);
-  header(root, engine, game);
+  header(root, engine, layout, game);
+  preview(root, layout, game);
   endPanel(root, engine, game);
   root.addBehaviour<shell::Banners>();
 }

@@ -500,7 +500,11 @@ TEST(SlidingControls, TextsFollowTheStoredLanguage) {
 }
 
 TEST(SlidingControls, TheBannerShowsAndTheBoardStaysClearOfIt) {
-  for (const Vec2 canvas : {Vec2{1080, 1920}, Vec2{1080, 2520}, Vec2{1080, 1440}}) {
+  struct Shape {
+    Vec2 canvas;
+    bool preview;  // room for the whole picture under the board
+  };
+  for (const auto& [canvas, preview] : {Shape{{1080, 1920}, true}, Shape{{1080, 2520}, true}, Shape{{1080, 1440}, false}}) {
     SCOPED_TRACE(canvas.y);
     SlidingSetup setup;
     setup.canvas = canvas;
@@ -512,6 +516,13 @@ TEST(SlidingControls, TheBannerShowsAndTheBoardStaysClearOfIt) {
     EXPECT_GE(board.y, platform::kBannerHeight);
     EXPECT_LE(board.y + board.height, screen.host().find("levelLabel").worldRect().y) << "below the level label";
     EXPECT_LE(board.y + board.height, screen.host().find("modeButton").worldRect().y) << "below the mode button";
+    const Element shown = screen.host().find("preview");
+    ASSERT_EQ(static_cast<bool>(shown), preview);
+    if (!preview) continue;
+    EXPECT_EQ(shown.picture().name, "sliding_picture_1");
+    const platform::Rect under = shown.parent().worldRect();
+    EXPECT_LE(under.y + under.height, board.y) << "below the board";
+    EXPECT_GE(under.y, platform::kBannerHeight);
   }
 }
 
