@@ -36,17 +36,19 @@ constexpr float kMargin = 40;
 constexpr float kCellSpacing = 22;
 constexpr int kBoardPadding = 44;
 
-// The board as large as the width and the height allow, with the row of
-// buttons under it; the pair centred below the turn label.
+// The board as large as the width and the height allow, the turn label on
+// it and the row of buttons under it; the three centred below the modes.
 struct Layout {
-  float board = 0;
+  float turnTop = 0;  // both from the top of the canvas
   float boardTop = 0;
+  float board = 0;
 
   static Layout of(Vec2 canvas) {
     Layout l;
     const float free = canvas.y - kBoardTop - kButtonRow - 30 - platform::kBannerHeight - kMargin;
     l.board = std::clamp(free, 360.0f, std::min(canvas.x - 2 * kMargin, 960.0f));
     l.boardTop = kBoardTop + std::max(0.0f, (free - l.board) / 2);
+    l.turnTop = l.boardTop - 40 - kTurnHeight;
     return l;
   }
 };
@@ -80,11 +82,11 @@ Element modeButton(Element root, platform::Engine& engine, std::string name, flo
 
 // The turn label: a plate that spins about its horizontal axis as the turn
 // passes, with the text on it.
-Element turnLabel(Element root, platform::Engine& engine) {
-  Element plate = design::picture(root, "player turn text", fromTop(design::kTop, 0, kTurnTop, {720, kTurnHeight}, {0.5f, 1}),
+Element turnLabel(Element root, platform::Engine& engine, const Layout& layout) {
+  Element plate = design::picture(root, "player turn text", fromTop(design::kTop, 0, layout.turnTop, {720, kTurnHeight}, {0.5f, 1}),
                                   engine.resources().picture("tictactoe_turn"));
   // The pivot in the plate's middle, so the spin turns it in place.
-  plate.setPivot({0.5f, 0.5f}).setAnchoredPosition({0, -kTurnTop - kTurnHeight / 2});
+  plate.setPivot({0.5f, 0.5f}).setAnchoredPosition({0, -layout.turnTop - kTurnHeight / 2});
   Element text = design::label(plate, "turnText", RectTransform::stretched(40, 20, 40, 14), "", 52, kInk);
   text.part<platform::Text>()->wrap = false;
   return plate;
@@ -163,7 +165,7 @@ void ticTacToeScreen(Element root, platform::Engine& engine) {
   header(root, engine);
   Element two = modeButton(root, engine, "twoPlayers", -250, "tictactoe_mode_two", texts::kTwoPlayers);
   Element one = modeButton(root, engine, "onePlayer", 250, "tictactoe_mode_one", texts::kOnePlayer);
-  Element turn = turnLabel(root, engine);
+  Element turn = turnLabel(root, engine, layout);
   Element computerStarts = buttonRow(root, engine, layout);
   // The board's parent carries "game over": its view comes over the board
   // and everything above it.
