@@ -17,23 +17,6 @@ void fillWith(cairo_t* cr, const Colour& colour) {
   cairo_fill(cr);
 }
 
-void cutOut(cairo_t* cr) {
-  cairo_save(cr);
-  cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
-  cairo_fill(cr);
-  cairo_restore(cr);
-}
-
-void cutOutLine(cairo_t* cr, double width) {
-  cairo_save(cr);
-  cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
-  cairo_set_line_width(cr, width);
-  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-  cairo_stroke(cr);
-  cairo_restore(cr);
-}
-
 void strokeWith(cairo_t* cr, const Colour& colour, double width) {
   setSource(cr, colour);
   cairo_set_line_width(cr, width);

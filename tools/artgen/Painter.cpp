@@ -147,6 +147,20 @@ void drawShadowed(cairo_t* cr, const std::function<void()>& draw, const Shadow& 
   cairo_paint(cr);
 }
 
+void drawInnerShadow(cairo_t* cr, const Box& box, double radius, double surroundReach, const Shadow& shadow) {
+  cairo_save(cr);
+  roundedRectPath(cr, box, radius);
+  cairo_clip(cr);
+  softShadow(cr, [&](cairo_t* shadowCr) {
+    const Box surround = box.inset(-surroundReach);
+    cairo_set_fill_rule(shadowCr, CAIRO_FILL_RULE_EVEN_ODD);
+    cairo_rectangle(shadowCr, surround.x, surround.y, surround.width, surround.height);
+    roundedRectPath(shadowCr, box, radius);
+    cairo_fill(shadowCr);
+  }, shadow);
+  cairo_restore(cr);
+}
+
 void fillPath(cairo_t* cr, const Colour& colour) {
   setSource(cr, colour);
   cairo_fill(cr);
@@ -158,6 +172,20 @@ void strokePath(cairo_t* cr, const Colour& colour, double width) {
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
   cairo_stroke(cr);
+}
+
+void cutOut(cairo_t* cr) {
+  cairo_save(cr);
+  cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+  cairo_fill(cr);
+  cairo_restore(cr);
+}
+
+void cutOutLine(cairo_t* cr, double width) {
+  cairo_save(cr);
+  cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+  strokePath(cr, palette::white, width);
+  cairo_restore(cr);
 }
 
 namespace {
@@ -263,6 +291,59 @@ void drawButton(cairo_t* cr, const Box& body, double radius, const Swatch& swatc
   cairo_stroke(cr);
 
   glossyHighlight(cr, face, radius);
+}
+
+void drawRoundFace(cairo_t* cr, double centreX, double centreY, double radius, double edge, const Swatch& swatch) {
+  softShadow(cr, [&](cairo_t* shadowCr) {
+    circlePath(shadowCr, centreX, centreY, radius);
+    circlePath(shadowCr, centreX, centreY + edge, radius);
+    cairo_fill(shadowCr);
+  }, {0, 4, 4, palette::neutralDark.withAlpha(0.4)});
+  circlePath(cr, centreX, centreY + edge, radius);
+  fillPath(cr, swatch.edge);
+  circlePath(cr, centreX, centreY, radius);
+  setVerticalGradient(cr, centreY - radius, centreY + radius, swatch.base.lighter(0.32), swatch.base);
+  cairo_fill(cr);
+  circlePath(cr, centreX, centreY, radius - 1.5);
+  setVerticalGradient(cr, centreY - radius, centreY, palette::white.withAlpha(0.45), palette::white.withAlpha(0));
+  cairo_set_line_width(cr, 2);
+  cairo_stroke(cr);
+  glossyHighlight(cr, Box::centredAt(centreX, centreY, 2 * radius, 2 * radius), radius);
+}
+
+void drawGoldStar(cairo_t* cr, const GoldStar& star) {
+  const double x = star.centreX, y = star.centreY, outer = star.outerRadius, inner = star.innerRadius;
+  const auto starOutline = [&](cairo_t* target) {
+    starPath(target, x, y, outer, inner);
+    cairo_set_line_join(target, CAIRO_LINE_JOIN_ROUND);
+    cairo_set_line_width(target, star.rimWidth);
+  };
+  softShadow(cr, [&](cairo_t* shadowCr) {
+    starOutline(shadowCr);
+    cairo_stroke_preserve(shadowCr);
+    cairo_fill(shadowCr);
+  }, {0, 5, 4, palette::neutralDark.withAlpha(0.45)});
+  starOutline(cr);
+  setSource(cr, palette::gold.darker(0.22));
+  cairo_stroke_preserve(cr);
+  setVerticalGradient(cr, y - outer, y + outer, palette::gold.lighter(0.45), palette::gold);
+  cairo_fill(cr);
+  cairo_save(cr);
+  starPath(cr, x, y, outer - star.sheenTipInset, inner - star.sheenNotchInset);
+  cairo_clip(cr);
+  cairo_rectangle(cr, x - outer, y - outer, 2 * outer, outer * 0.95);
+  setVerticalGradient(cr, y - outer, y, palette::white.withAlpha(0.55), palette::white.withAlpha(0.1));
+  cairo_fill(cr);
+  cairo_restore(cr);
+}
+
+void drawSparkle(cairo_t* cr, double centreX, double centreY, double radius) {
+  starPath(cr, centreX, centreY, radius, radius * 0.3, 4);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  cairo_set_line_width(cr, 3);
+  setSource(cr, palette::gold.darker(0.22));
+  cairo_stroke_preserve(cr);
+  fillPath(cr, palette::gold.lighter(0.6));
 }
 
 double drawFittedText(cairo_t* cr, std::string_view text, const Box& box, const TextStyle& style) {

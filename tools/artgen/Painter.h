@@ -55,10 +55,20 @@ void softShadow(cairo_t* cr, const std::function<void(cairo_t*)>& paintShape, co
 // shapes that is: painted once into a group and shadowed from there.
 void drawShadowed(cairo_t* cr, const std::function<void()>& draw, const Shadow& shadow = {});
 
+// The shadow a sunk box's rim casts inside it: the blurred surround of the
+// box, `surroundReach` wide, seen through the box. Reach past the shadow's
+// offset and blur, or its outer edge shows.
+void drawInnerShadow(cairo_t* cr, const Box& box, double radius, double surroundReach, const Shadow& shadow);
+
 // Fills or strokes the current path in one colour; strokes have round caps
 // and joins.
 void fillPath(cairo_t* cr, const Colour& colour);
 void strokePath(cairo_t* cr, const Colour& colour, double width);
+
+// Clear what the current path covers, filled or stroked, so that whatever
+// lies beneath shows through: holes in icons and in their groups.
+void cutOut(cairo_t* cr);
+void cutOutLine(cairo_t* cr, double width);
 
 // A screen background: a gradient down through three colours with soft
 // white lights on it. A light's centre is in fractions of the width and
@@ -95,6 +105,24 @@ void glossyHighlight(cairo_t* cr, const Box& face, double radius);
 void drawButton(cairo_t* cr, const Box& body, double radius, const Swatch& swatch);
 // The face of a button drawn by drawButton, where its label and icon go.
 Box buttonFace(const Box& body);
+
+// A raised disc, the round cousin of drawButton: a darker crescent `edge`
+// deep below the face, a bevel and the gloss.
+void drawRoundFace(cairo_t* cr, double centreX, double centreY, double radius, double edge, const Swatch& swatch);
+
+// The gold star of the finished puzzles' badges. Its thick round-joined rim
+// rounds the tips and belongs to its shadow; the sheen lies on its upper
+// half, inside a smaller star.
+struct GoldStar {
+  double centreX, centreY;
+  double outerRadius, innerRadius;
+  double rimWidth;
+  double sheenTipInset, sheenNotchInset;  // how far the sheen stops short of the tips and notches
+};
+void drawGoldStar(cairo_t* cr, const GoldStar& star);
+
+// A four-pointed gold sparkle, strewn round the badges.
+void drawSparkle(cairo_t* cr, double centreX, double centreY, double radius);
 
 // Font families in order of preference; fontconfig falls back further for
 // any letter neither has.

@@ -1821,30 +1821,25 @@ void nightSide(cairo_t* cr, double x, double y, double radius) {
 }
 
 void ringedPlanet(cairo_t* cr, double x, double y, double radius) {
+  // The half of the tilted ring in front of the planet or behind it, at
+  // `reach` times the ring's size.
+  const auto halfRing = [&](bool front, double reach) {
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    cairo_rotate(cr, -0.3);
+    cairo_scale(cr, radius * 1.75, radius * 0.42);
+    cairo_new_sub_path(cr);
+    if (front) {
+      cairo_arc(cr, 0, 0, reach, 0, kPi);
+    } else {
+      cairo_arc(cr, 0, 0, reach, kPi, 2 * kPi);
+    }
+    cairo_restore(cr);
+  };
   const auto ring = [&](bool front) {
-    cairo_save(cr);
-    cairo_translate(cr, x, y);
-    cairo_rotate(cr, -0.3);
-    cairo_scale(cr, radius * 1.75, radius * 0.42);
-    cairo_new_sub_path(cr);
-    if (front) {
-      cairo_arc(cr, 0, 0, 1, 0, kPi);
-    } else {
-      cairo_arc(cr, 0, 0, 1, kPi, 2 * kPi);
-    }
-    cairo_restore(cr);
+    halfRing(front, 1);
     strokePath(cr, Colour::rgb(240, 210, 160).withAlpha(0.9), radius * 0.16);
-    cairo_save(cr);
-    cairo_translate(cr, x, y);
-    cairo_rotate(cr, -0.3);
-    cairo_scale(cr, radius * 1.75, radius * 0.42);
-    cairo_new_sub_path(cr);
-    if (front) {
-      cairo_arc(cr, 0, 0, 1.12, 0, kPi);
-    } else {
-      cairo_arc(cr, 0, 0, 1.12, kPi, 2 * kPi);
-    }
-    cairo_restore(cr);
+    halfRing(front, 1.12);
     strokePath(cr, Colour::rgb(200, 150, 110).withAlpha(0.8), radius * 0.06);
   };
   ring(false);

@@ -154,17 +154,7 @@ void drawSlot(cairo_t* cr) {
   setVerticalGradient(cr, hole.y, hole.bottom(), palette::neutralDark.withAlpha(0.42),
                       palette::neutralDark.withAlpha(0.26));
   cairo_fill(cr);
-  cairo_save(cr);
-  roundedRectPath(cr, hole, radius);
-  cairo_clip(cr);
-  softShadow(cr, [&](cairo_t* shadowCr) {
-    const Box surround = hole.inset(-30);
-    cairo_set_fill_rule(shadowCr, CAIRO_FILL_RULE_EVEN_ODD);
-    cairo_rectangle(shadowCr, surround.x, surround.y, surround.width, surround.height);
-    roundedRectPath(shadowCr, hole, radius);
-    cairo_fill(shadowCr);
-  }, {0, 9, 6, palette::neutralDark.withAlpha(0.55)});
-  cairo_restore(cr);
+  drawInnerShadow(cr, hole, radius, 30, {0, 9, 6, palette::neutralDark.withAlpha(0.55)});
 }
 
 // The dark disc the game writes a tile's number on, in white.
@@ -182,33 +172,6 @@ void drawNumberBadge(cairo_t* cr) {
   setSource(cr, palette::white.withAlpha(0.75));
   cairo_set_line_width(cr, 2.5);
   cairo_stroke(cr);
-}
-
-// A raised disc like the word search's undo button: a darker crescent below
-// the face, a bevel and the gloss.
-void drawRoundFace(cairo_t* cr, double centreX, double centreY, double radius, double edge, const Swatch& swatch) {
-  softShadow(cr, [&](cairo_t* shadowCr) {
-    circlePath(shadowCr, centreX, centreY, radius);
-    circlePath(shadowCr, centreX, centreY + edge, radius);
-    cairo_fill(shadowCr);
-  }, {0, 4, 4, palette::neutralDark.withAlpha(0.4)});
-  circlePath(cr, centreX, centreY + edge, radius);
-  fillPath(cr, swatch.edge);
-  circlePath(cr, centreX, centreY, radius);
-  setVerticalGradient(cr, centreY - radius, centreY + radius, swatch.base.lighter(0.32), swatch.base);
-  cairo_fill(cr);
-  circlePath(cr, centreX, centreY, radius - 1.5);
-  setVerticalGradient(cr, centreY - radius, centreY, palette::white.withAlpha(0.45), palette::white.withAlpha(0));
-  cairo_set_line_width(cr, 2);
-  cairo_stroke(cr);
-  glossyHighlight(cr, Box::centredAt(centreX, centreY, 2 * radius, 2 * radius), radius);
-}
-
-void cutOutLine(cairo_t* cr, double width) {
-  cairo_save(cr);
-  cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
-  strokePath(cr, palette::white, width);
-  cairo_restore(cr);
 }
 
 // A hand pointing up, its fingertip at (tipX, tipY), in a 100 square.
@@ -342,37 +305,10 @@ void drawDoneBadge(cairo_t* cr) {
     }
   }
 
-  constexpr double starX = 186, starY = 76, outer = 52, inner = 24;
-  const auto starOutline = [&](cairo_t* target) {
-    starPath(target, starX, starY, outer, inner);
-    cairo_set_line_join(target, CAIRO_LINE_JOIN_ROUND);
-    cairo_set_line_width(target, 10);
-  };
-  softShadow(cr, [&](cairo_t* shadowCr) {
-    starOutline(shadowCr);
-    cairo_stroke_preserve(shadowCr);
-    cairo_fill(shadowCr);
-  }, {0, 5, 4, palette::neutralDark.withAlpha(0.45)});
-  starOutline(cr);
-  setSource(cr, palette::gold.darker(0.22));
-  cairo_stroke_preserve(cr);
-  setVerticalGradient(cr, starY - outer, starY + outer, palette::gold.lighter(0.45), palette::gold);
-  cairo_fill(cr);
-  cairo_save(cr);
-  starPath(cr, starX, starY, outer - 7, inner - 3);
-  cairo_clip(cr);
-  cairo_rectangle(cr, starX - outer, starY - outer, 2 * outer, outer * 0.95);
-  setVerticalGradient(cr, starY - outer, starY, palette::white.withAlpha(0.55), palette::white.withAlpha(0.1));
-  cairo_fill(cr);
-  cairo_restore(cr);
-
+  drawGoldStar(cr, {.centreX = 186, .centreY = 76, .outerRadius = 52, .innerRadius = 24, .rimWidth = 10,
+                    .sheenTipInset = 7, .sheenNotchInset = 3});
   for (const auto& [x, y, radius] : {std::array{30.0, 40.0, 15.0}, std::array{226.0, 160.0, 11.0}}) {
-    starPath(cr, x, y, radius, radius * 0.3, 4);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    cairo_set_line_width(cr, 3);
-    setSource(cr, palette::gold.darker(0.22));
-    cairo_stroke_preserve(cr);
-    fillPath(cr, palette::gold.lighter(0.6));
+    drawSparkle(cr, x, y, radius);
   }
 }
 

@@ -86,11 +86,6 @@ void drawCover(cairo_t* cr) {
   cairo_stroke(cr);
 }
 
-// A four-pointed sparkle.
-void sparklePath(cairo_t* cr, double centreX, double centreY, double radius) {
-  starPath(cr, centreX, centreY, radius, radius * 0.3, 4);
-}
-
 // The solved badge: a gold star over a little grid of green, solved cells.
 void drawSolvedBadge(cairo_t* cr) {
   const Box grid{42, 74, 156, 144};
@@ -107,40 +102,10 @@ void drawSolvedBadge(cairo_t* cr) {
     }
   }
 
-  constexpr double starX = 120, starY = 80, outer = 62, inner = 29;
-  // Its thick round-joined rim rounds the tips, and belongs to its shadow.
-  const auto starOutline = [&](cairo_t* target) {
-    starPath(target, starX, starY, outer, inner);
-    cairo_set_line_join(target, CAIRO_LINE_JOIN_ROUND);
-    cairo_set_line_width(target, 12);
-  };
-  softShadow(cr, [&](cairo_t* shadowCr) {
-    starOutline(shadowCr);
-    cairo_stroke_preserve(shadowCr);
-    cairo_fill(shadowCr);
-  }, {0, 5, 4, palette::neutralDark.withAlpha(0.45)});
-  starOutline(cr);
-  setSource(cr, palette::gold.darker(0.22));
-  cairo_stroke_preserve(cr);
-  setVerticalGradient(cr, starY - outer, starY + outer, palette::gold.lighter(0.45), palette::gold);
-  cairo_fill(cr);
-  // The sheen, on the star's upper half only.
-  cairo_save(cr);
-  starPath(cr, starX, starY, outer - 8, inner - 4);
-  cairo_clip(cr);
-  cairo_rectangle(cr, starX - outer, starY - outer, 2 * outer, outer * 0.95);
-  setVerticalGradient(cr, starY - outer, starY, palette::white.withAlpha(0.55), palette::white.withAlpha(0.1));
-  cairo_fill(cr);
-  cairo_restore(cr);
-
+  drawGoldStar(cr, {.centreX = 120, .centreY = 80, .outerRadius = 62, .innerRadius = 29, .rimWidth = 12,
+                    .sheenTipInset = 8, .sheenNotchInset = 4});
   for (const auto& [x, y, radius] : {std::array{34.0, 40.0, 15.0}, std::array{206.0, 46.0, 11.0}}) {
-    sparklePath(cr, x, y, radius);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    cairo_set_line_width(cr, 3);
-    setSource(cr, palette::gold.darker(0.22));
-    cairo_stroke_preserve(cr);
-    setSource(cr, palette::gold.lighter(0.6));
-    cairo_fill(cr);
+    drawSparkle(cr, x, y, radius);
   }
 }
 

@@ -17,15 +17,6 @@ namespace {
 
 constexpr double kPi = std::numbers::pi;
 
-// Clears what the current path covers inside an icon's group, so that the
-// button's face shows through.
-void cutOutLine(cairo_t* cr, double width) {
-  cairo_save(cr);
-  cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
-  strokePath(cr, palette::white, width);
-  cairo_restore(cr);
-}
-
 // An eraser leaning right, its pink rubber end down over the line it wipes.
 void eraserIcon(cairo_t* cr, const Colour& ink) {
   rotatedAround(cr, 50, 48, -38, [&] {
@@ -142,18 +133,7 @@ void drawSliderTrack(cairo_t* cr) {
   roundedRectPath(cr, groove, radius);
   setVerticalGradient(cr, groove.y, groove.bottom(), Colour::rgb(204, 210, 221), Colour::rgb(228, 232, 239));
   cairo_fill(cr);
-  // The inner shadow: the blurred surround of the groove, seen through it.
-  cairo_save(cr);
-  roundedRectPath(cr, groove, radius);
-  cairo_clip(cr);
-  softShadow(cr, [&](cairo_t* shadowCr) {
-    const Box surround = groove.inset(-16);
-    cairo_set_fill_rule(shadowCr, CAIRO_FILL_RULE_EVEN_ODD);
-    cairo_rectangle(shadowCr, surround.x, surround.y, surround.width, surround.height);
-    roundedRectPath(shadowCr, groove, radius);
-    cairo_fill(shadowCr);
-  }, {0, 2.5, 2, palette::neutralDark.withAlpha(0.45)});
-  cairo_restore(cr);
+  drawInnerShadow(cr, groove, radius, 16, {0, 2.5, 2, palette::neutralDark.withAlpha(0.45)});
   roundedRectPath(cr, groove.inset(0.5), radius - 0.5);
   setSource(cr, palette::slateGrey.withAlpha(0.45));
   cairo_set_line_width(cr, 1.5);

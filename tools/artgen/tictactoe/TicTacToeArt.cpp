@@ -161,17 +161,7 @@ void drawBoard(cairo_t* cr) {
   setVerticalGradient(cr, floor.y, floor.bottom(), kCornflower.darker(0.22), kCornflower.darker(0.08));
   cairo_fill(cr);
   // Its shadow inside, under the rim's top edge, and a light lip below.
-  cairo_save(cr);
-  roundedRectPath(cr, floor, floorRadius);
-  cairo_clip(cr);
-  softShadow(cr, [&](cairo_t* shadowCr) {
-    const Box surround = floor.inset(-60);
-    cairo_set_fill_rule(shadowCr, CAIRO_FILL_RULE_EVEN_ODD);
-    cairo_rectangle(shadowCr, surround.x, surround.y, surround.width, surround.height);
-    roundedRectPath(shadowCr, floor, floorRadius);
-    cairo_fill(shadowCr);
-  }, {0, 12, 10, palette::neutralDark.withAlpha(0.55)});
-  cairo_restore(cr);
+  drawInnerShadow(cr, floor, floorRadius, 60, {0, 12, 10, palette::neutralDark.withAlpha(0.55)});
   roundedRectPath(cr, floor.inset(-1.5), floorRadius + 1.5);
   setVerticalGradient(cr, floor.y, floor.bottom(), palette::neutralDark.withAlpha(0.3), palette::white.withAlpha(0.45));
   cairo_set_line_width(cr, 3);
@@ -215,20 +205,6 @@ void drawTurnPlate(cairo_t* cr) {
 }
 
 // --- The mode icons, in dark ink for the light pills ---
-
-void cutOut(cairo_t* cr) {
-  cairo_save(cr);
-  cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
-  cairo_fill(cr);
-  cairo_restore(cr);
-}
-
-void cutOutLine(cairo_t* cr, double width) {
-  cairo_save(cr);
-  cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
-  strokePath(cr, palette::white, width);
-  cairo_restore(cr);
-}
 
 // A head and shoulders, standing on `foot`.
 void personPath(cairo_t* cr, double centreX, double foot, double size) {
@@ -291,15 +267,6 @@ void drawModeIcon(cairo_t* cr, Icon icon) {
 
 // --- The game-over badges ---
 
-void sparkle(cairo_t* cr, double x, double y, double radius) {
-  starPath(cr, x, y, radius, radius * 0.3, 4);
-  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-  cairo_set_line_width(cr, 3);
-  setSource(cr, palette::gold.darker(0.22));
-  cairo_stroke_preserve(cr);
-  fillPath(cr, palette::gold.lighter(0.6));
-}
-
 void trophyCup(cairo_t* cr) {
   cairo_move_to(cr, 70, 44);
   cairo_line_to(cr, 186, 44);
@@ -355,10 +322,10 @@ void drawWinBadge(cairo_t* cr) {
     strokePath(cr, palette::white.withAlpha(0.6), 10);
     cairo_restore(cr);
   }, {0, 6, 5, palette::neutralDark.withAlpha(0.45)});
-  sparkle(cr, 40, 40, 17);
-  sparkle(cr, 222, 132, 13);
-  sparkle(cr, 214, 30, 9);
-  sparkle(cr, 36, 170, 10);
+  drawSparkle(cr, 40, 40, 17);
+  drawSparkle(cr, 222, 132, 13);
+  drawSparkle(cr, 214, 30, 9);
+  drawSparkle(cr, 36, 170, 10);
 }
 
 // A draw: an X and an O on two tiles leaning together, an equals sign on a

@@ -3,13 +3,11 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
-#include <functional>
 #include <numbers>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "CairoHandles.h"
 #include "Emoji.h"
 #include "Icons.h"
 #include "Painter.h"
@@ -22,19 +20,6 @@ constexpr double kPi = std::numbers::pi;
 
 // The screen's own hue, a sibling of the sudoku's lilac: a soft teal.
 constexpr Colour kTeal = palette::recordsTeal;
-
-// Draws `draw` with a soft shadow of exactly what it paints.
-void paintWithShadow(cairo_t* cr, const std::function<void()>& draw, const Shadow& shadow) {
-  cairo_push_group(cr);
-  draw();
-  const Pattern drawn(cairo_pop_group(cr));
-  softShadow(cr, [&](cairo_t* shadowCr) {
-    cairo_set_source(shadowCr, drawn.get());
-    cairo_paint(shadowCr);
-  }, shadow);
-  cairo_set_source(cr, drawn.get());
-  cairo_paint(cr);
-}
 
 constexpr BackgroundLook kBackground{
     {Colour::rgb(200, 236, 234), Colour::rgb(214, 242, 236), Colour::rgb(228, 244, 226)},
@@ -133,8 +118,8 @@ constexpr std::array<CategoryIcon, 8> kCategoryIcons{{
 }};
 
 void drawCategoryIcon(cairo_t* cr, std::string_view emoji) {
-  paintWithShadow(cr, [&] { drawEmoji(cr, emoji, Box::centredAt(64, 61, 104, 104)); },
-                  {0, 3, 3, palette::neutralDark.withAlpha(0.35)});
+  drawShadowed(cr, [&] { drawEmoji(cr, emoji, Box::centredAt(64, 61, 104, 104)); },
+               {0, 3, 3, palette::neutralDark.withAlpha(0.35)});
 }
 
 // Neutral, so that the dark ink of the word reads on it whatever the tint.
@@ -154,30 +139,10 @@ void drawWordChip(cairo_t* cr) {
   cairo_stroke(cr);
 }
 
-// A raised disc, the round cousin of drawButton: a darker crescent below
-// the face, a bevel and the gloss.
-void drawRoundFace(cairo_t* cr, double centreX, double centreY, double radius, double edge, const Swatch& swatch) {
-  softShadow(cr, [&](cairo_t* shadowCr) {
-    circlePath(shadowCr, centreX, centreY, radius);
-    circlePath(shadowCr, centreX, centreY + edge, radius);
-    cairo_fill(shadowCr);
-  }, {0, 4, 4, palette::neutralDark.withAlpha(0.4)});
-  circlePath(cr, centreX, centreY + edge, radius);
-  fillPath(cr, swatch.edge);
-  circlePath(cr, centreX, centreY, radius);
-  setVerticalGradient(cr, centreY - radius, centreY + radius, swatch.base.lighter(0.32), swatch.base);
-  cairo_fill(cr);
-  circlePath(cr, centreX, centreY, radius - 1.5);
-  setVerticalGradient(cr, centreY - radius, centreY, palette::white.withAlpha(0.45), palette::white.withAlpha(0));
-  cairo_set_line_width(cr, 2);
-  cairo_stroke(cr);
-  glossyHighlight(cr, Box::centredAt(centreX, centreY, 2 * radius, 2 * radius), radius);
-}
-
 void drawCheck(cairo_t* cr) {
   constexpr double centreX = 48, centreY = 44, radius = 35;
   drawRoundFace(cr, centreX, centreY, radius, 4, swatch::medium);
-  paintWithShadow(cr, [&] {
+  drawShadowed(cr, [&] {
     cairo_move_to(cr, centreX - 17, centreY + 1);
     cairo_line_to(cr, centreX - 5, centreY + 13);
     cairo_line_to(cr, centreX + 17, centreY - 12);
@@ -209,8 +174,8 @@ void drawUndoButton(cairo_t* cr) {
   constexpr double centreX = 80, centreY = 70, radius = 62;
   const Swatch& swatch = swatch::easy;
   drawRoundFace(cr, centreX, centreY, radius, 7, swatch);
-  paintWithShadow(cr, [&] { drawIcon(cr, Box::centredAt(centreX, centreY, 80, 80), undoArrow, swatch.ink); },
-                  {0, 3, 3, swatch.edge.darker(0.35).withAlpha(0.5)});
+  drawShadowed(cr, [&] { drawIcon(cr, Box::centredAt(centreX, centreY, 80, 80), undoArrow, swatch.ink); },
+               {0, 3, 3, swatch.edge.darker(0.35).withAlpha(0.5)});
 }
 
 // The finished puzzle's badge: a little board of letters with the word
@@ -295,23 +260,13 @@ void drawMagnifyingGlass(cairo_t* cr) {
   cairo_stroke(cr);
 }
 
-// A four-pointed sparkle.
-void drawSparkle(cairo_t* cr, double centreX, double centreY, double radius) {
-  starPath(cr, centreX, centreY, radius, radius * 0.3, 4);
-  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-  cairo_set_line_width(cr, 3);
-  setSource(cr, palette::gold.darker(0.22));
-  cairo_stroke_preserve(cr);
-  fillPath(cr, palette::gold.lighter(0.6));
-}
-
 void drawDoneBadge(cairo_t* cr) {
   softShadow(cr, [&](cairo_t* shadowCr) {
     roundedRectPath(shadowCr, kBadgeBoard, kBadgeBoardRadius);
     cairo_fill(shadowCr);
   }, {0, 4, 3, palette::neutralDark.withAlpha(0.4)});
   drawLetterBoard(cr);
-  paintWithShadow(cr, [&] { drawMagnifyingGlass(cr); }, {0, 5, 4, palette::neutralDark.withAlpha(0.45)});
+  drawShadowed(cr, [&] { drawMagnifyingGlass(cr); }, {0, 5, 4, palette::neutralDark.withAlpha(0.45)});
   drawSparkle(cr, 36, 46, 15);
   drawSparkle(cr, 232, 34, 11);
 }
