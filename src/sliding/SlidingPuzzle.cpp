@@ -5,6 +5,7 @@
 #include "platform/Engine.h"
 #include "platform/SaturatingMath.h"
 #include "shell/Keys.h"
+#include "shell/SoundEffects.h"
 #include "shell/ScreenNames.h"
 #include "sliding/DragRule.h"
 #include "sliding/Keys.h"
@@ -243,7 +244,7 @@ int SlidingPuzzle::slotIndex(Element slot) const {
 void SlidingPuzzle::moved(int from, int to) {
   if (!board_->move(from, to)) return;
   moves_ = platform::saturatingAdd(moves_, 1);
-  play(moveSound);
+  shell::playEffect(engine(), moveSound);
   if (done()) startSequence(endGame());
 }
 
@@ -262,7 +263,7 @@ platform::Sequence SlidingPuzzle::endGame() {
   const std::string language = prefs().getString(shell::keys::idioma);
   endMoves.setText(std::string(texts::kMoves.in(language)) + std::to_string(moves_));
   animator.setFlag("end game", true);
-  play(doneSound);
+  shell::playEffect(engine(), doneSound);
   co_await platform::wait(0.2);
   stopSequence(spawning);
   platform::GridLayout* layout = grid();
@@ -300,9 +301,5 @@ platform::Picture SlidingPuzzle::visiblePart() const {
 void SlidingPuzzle::reload() { screens().reload(); }
 
 void SlidingPuzzle::quit() { screens().load(shell::screens::inicio); }
-
-void SlidingPuzzle::play(const platform::Sound& sound) {
-  if (prefs().getString(shell::keys::sonido) == shell::keys::on) engine().audio().play(sound);
-}
 
 }  // namespace sliding

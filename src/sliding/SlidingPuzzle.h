@@ -99,7 +99,6 @@ class SlidingPuzzle : public platform::BehaviourOf<SlidingPuzzle> {
   bool done();
   platform::Sequence endGame();
   void loadLastTile(platform::Vec2 originalSpacing);
-  void play(const platform::Sound& sound);
   // What the pieces show of the picture: whole pieces only.
   platform::Picture visiblePart() const;
 

@@ -4,6 +4,7 @@
 
 #include "platform/Engine.h"
 #include "shell/Keys.h"
+#include "shell/SoundEffects.h"
 #include "shell/ScreenNames.h"
 #include "sudoku/ClueLimit.h"
 #include "sudoku/Conflicts.h"
@@ -189,7 +190,7 @@ void Sudoku::fill(int index, const std::string& text) {
   if (index < 0 || index >= static_cast<int>(cells.size()) || cells[index].clue) return;
   cells[index].label = digitOf(text);
   labels[index].setText(digitText(cells[index].label));
-  play(dropSound);
+  shell::playEffect(engine(), dropSound);
   showConflicts();
   if (!solutionShown && !solved && sudoku::solved(cells)) showSolved();
 }
@@ -207,7 +208,7 @@ void Sudoku::showSolved() {
   const std::string language = prefs().getString(shell::keys::idioma);
   solvedTime.setText(std::string(texts::kTime.in(language)) + timeText(time().gameTime() - playStartedAt));
   solvedPanel.setFlag("solved", true);
-  play(solvedSound);
+  shell::playEffect(engine(), solvedSound);
   log().info("Sudoku resuelto: " + timeText(time().gameTime() - playStartedAt));
 }
 
@@ -234,9 +235,5 @@ void Sudoku::restart() {
 }
 
 void Sudoku::quit() { screens().load(shell::screens::inicio); }
-
-void Sudoku::play(const platform::Sound& sound) {
-  if (prefs().getString(shell::keys::sonido) == shell::keys::on) engine().audio().play(sound);
-}
 
 }  // namespace sudoku

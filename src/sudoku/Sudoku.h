@@ -75,7 +75,6 @@ class Sudoku : public platform::BehaviourOf<Sudoku> {
   void showPuzzle();
   void showConflicts();
   void showSolved();
-  void play(const platform::Sound& sound);
   platform::Sequence loadGrid();
   platform::Sequence getClues();
   platform::Sequence showNumbers();

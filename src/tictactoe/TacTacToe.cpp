@@ -2,6 +2,7 @@
 
 #include "platform/Engine.h"
 #include "shell/Keys.h"
+#include "shell/SoundEffects.h"
 #include "shell/ScreenNames.h"
 #include "tictactoe/ClockText.h"
 #include "tictactoe/DevicePlayer.h"
@@ -90,7 +91,7 @@ void TacTacToe::place(int cellIndex) {
   mark.setPicture(player == 1 ? player1 : player2);
   player1Turn = !player1Turn;
   playerTurnLabel.findText().setText(turnText());
-  play(markSound);
+  shell::playEffect(engine(), markSound);
   startSequence(turnlabelEffect());
   checkCells();
 }
@@ -159,7 +160,7 @@ platform::Sequence TacTacToe::markSprites(Line line) {
 
 platform::Sequence TacTacToe::endGame() {
   co_await platform::wait(markEffectTime + 0.5f);
-  play(endSound);
+  shell::playEffect(engine(), endSound);
   element().parent().setFlag("game over", true);
 }
 
@@ -170,10 +171,6 @@ void TacTacToe::quit() { screens().load(shell::screens::inicio); }
 void TacTacToe::chooseOnePlayer(bool one) {
   prefs().setInt(keys::mode, one ? kOnePlayerMode : 0);
   restart();
-}
-
-void TacTacToe::play(const platform::Sound& sound) {
-  if (prefs().getString(shell::keys::sonido) == shell::keys::on) engine().audio().play(sound);
 }
 
 }  // namespace tictactoe

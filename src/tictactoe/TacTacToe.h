@@ -72,7 +72,6 @@ class TacTacToe : public platform::BehaviourOf<TacTacToe> {
   platform::Sequence markSprites(Line line);
   platform::Sequence endGame();
   platform::Sequence computerMove(float thinking);
-  void play(const platform::Sound& sound);
 
   std::vector<platform::Element> cellElements;
   bool player1Turn = true;

@@ -5,6 +5,7 @@
 
 #include "platform/Engine.h"
 #include "shell/Keys.h"
+#include "shell/SoundEffects.h"
 #include "shell/ScreenNames.h"
 #include "wordsearch/Keys.h"
 #include "wordsearch/PuzzleGenerator.h"
@@ -209,7 +210,7 @@ void WordSearch::drewNewLine(int startPosition, int endPosition, bool removeLine
     }
     wordEffect = startSequence(newWordEffect(data, position));
   }
-  if (!removeLine && foundOne) play(foundSound);
+  if (!removeLine && foundOne) shell::playEffect(engine(), foundSound);
   if (done()) endLevel();
 }
 
@@ -260,7 +261,7 @@ void WordSearch::endLevel() {
   }
   endPanelAnimator.setFlag("done", true);
   levelDone_ = true;
-  play(doneSound);
+  shell::playEffect(engine(), doneSound);
   log().info("Word search level done: " + std::to_string(*category_) + " " + std::to_string(level + 1));
 }
 
@@ -277,9 +278,5 @@ void WordSearch::back() {
 }
 
 void WordSearch::quit() { screens().quit(); }
-
-void WordSearch::play(const platform::Sound& sound) {
-  if (prefs().getString(shell::keys::sonido) == shell::keys::on) engine().audio().play(sound);
-}
 
 }  // namespace wordsearch

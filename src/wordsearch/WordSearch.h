@@ -102,7 +102,6 @@ class WordSearch : public platform::BehaviourOf<WordSearch> {
   void sizeCells();
   void loadGrid();
   int storedLevel(int categoryIndex);
-  void play(const platform::Sound& sound);
 
   platform::Element grid() const { return element(); }
   int size_ = 0;
