@@ -43,7 +43,7 @@ void MemoryGame::start() {
   }
   setTexts();
   setUpSound();
-  numpartidas = prefs().has(keys::numpartidas) ? prefs().getInt(keys::numpartidas) : -1;
+  numpartidas = prefs().findInt(keys::numpartidas).value_or(-1);
   sizeCells();
   startSequence(loadGrid());
   if (!useLevels) time().setTimeScale(1);
@@ -61,17 +61,17 @@ void MemoryGame::setUpLadder(float ratio) {
 
   setLadderTexts(prefs().getString(keys::idioma));
   timerLabel.setText(countdownText(maxTime));
-  nivelRecord = prefs().has(keys::levelarcade) ? prefs().getInt(keys::levelarcade) : 0;
+  nivelRecord = prefs().findInt(keys::levelarcade).value_or(0);
   log().info("Nivel Record: " + std::to_string(nivelRecord));
-  puntosRecord = prefs().has(keys::scorearcade) ? prefs().getInt(keys::scorearcade) : 0;
+  puntosRecord = prefs().findInt(keys::scorearcade).value_or(0);
   log().info("Puntos Record: " + std::to_string(puntosRecord));
   engine().device().setBackgroundColor(toColor(ladderBackground()));
   openLevelUI();
 }
 
 void MemoryGame::setUpFixedDifficulty(float ratio) {
-  if (prefs().has(keys::nivel)) {
-    nivel = prefs().getInt(keys::nivel);
+  if (const auto stored = prefs().findInt(keys::nivel)) {
+    nivel = *stored;
     log().info("Nivel: " + std::to_string(nivel));
     if (const auto board = fixedBoard(nivel, ratio)) {
       x = board->x;
@@ -81,7 +81,7 @@ void MemoryGame::setUpFixedDifficulty(float ratio) {
     linea.setPicture(picture("linea_nivel" + std::to_string(nivel)));
   }
   const std::string recordKey = keys::time(nivel);
-  tiempoRecord = prefs().has(recordKey) ? prefs().getFloat(recordKey) : 0;
+  tiempoRecord = prefs().findFloat(recordKey).value_or(0.0f);
   log().info("Record: " + platform::formatFloat(tiempoRecord));
 }
 
@@ -118,10 +118,12 @@ void MemoryGame::setTexts() {
 }
 
 void MemoryGame::setUpSound() {
-  sonido = prefs().has(keys::sonido) ? prefs().getString(keys::sonido) : std::string(keys::on);
+  sonido = prefs().findString(keys::sonido).value_or(std::string(keys::on));
   log().info("Sonido: " + sonido);
   botonSound.onClick(guard([this](Element) { cambiarSonidoJuego(); }));
-  botonSound.setPicture(picture("iconosonido_" + prefs().getString(keys::sonido)));
+  // An absent switch has a picture of its own; any other stored value shows as on or off.
+  const auto stored = prefs().findString(keys::sonido);
+  botonSound.setPicture(picture("iconosonido_" + (stored ? keys::switchState(*stored) : std::string())));
   log().info("Sonido: " + sonido);
 }
 
@@ -247,8 +249,8 @@ void MemoryGame::update() {
         timeOut();
       }
     } else {
-      time_ += dt;
-      timerLabel.setText(elapsedText(time_));
+      time_ += time().frameTimeExact();
+      timerLabel.setText(elapsedText(elapsed()));
     }
   }
   if (input().backPressed()) quit();
@@ -274,23 +276,24 @@ void MemoryGame::done() {
 void MemoryGame::GameOver() {
   gameOverAnimator.setFlag("game over", true);
   play(audioGameover);
-  if (numpartidas >= 0) {
-    prefs().setInt(keys::numpartidas, saturatingAdd(numpartidas, 1));
-    log().info("NumPartidas: " + std::to_string(prefs().getInt(keys::numpartidas)));
-  }
+  // Everything a win leaves in the store is kept, or lost, as one.
+  std::vector<platform::PrefWrite> writes;
+  if (numpartidas >= 0) writes.push_back({std::string(keys::numpartidas), saturatingAdd(numpartidas, 1)});
   if (useLevels) {
-    ladderGameOver();
+    ladderGameOver(writes);
   } else {
-    fixedGameOver();
+    fixedGameOver(writes);
   }
+  prefs().setAll(writes);
+  if (numpartidas >= 0) log().info("NumPartidas: " + std::to_string(prefs().getInt(keys::numpartidas)));
 }
 
-void MemoryGame::ladderGameOver() {
+void MemoryGame::ladderGameOver(std::vector<platform::PrefWrite>& writes) {
   puntos = scoreAtLevelEnd(puntos, timeExtra);
   scoreLabel.setText(txtPuntos + std::to_string(puntos));
   if (isLadderRecord(puntosRecord, puntos)) {
-    prefs().setInt(keys::scorearcade, puntos);
-    prefs().setInt(keys::levelarcade, nivelExtra);
+    writes.push_back({std::string(keys::scorearcade), puntos});
+    writes.push_back({std::string(keys::levelarcade), nivelExtra});
     log().info("Nuevo Record Puntos: " + std::to_string(puntos));
     log().info("Nuevo Record Level: " + std::to_string(nivelExtra));
     tituloRecord.setActive(true);
@@ -299,27 +302,29 @@ void MemoryGame::ladderGameOver() {
   engine().gameServices().submitScore(kLadderLeaderboard, puntos);
   // The stored level advances at most once per screen load.
   if (levelUpdated) return;
-  prefs().setInt(keys::memoryPuzzleLevel, saturatingAdd(prefs().getInt(keys::memoryPuzzleLevel), 1));
-  prefs().setInt(keys::memoryPuzzleScore, puntos);
+  writes.push_back({std::string(keys::memoryPuzzleLevel), saturatingAdd(prefs().getInt(keys::memoryPuzzleLevel), 1)});
+  writes.push_back({std::string(keys::memoryPuzzleScore), puntos});
   levelUpdated = true;
 }
 
-void MemoryGame::fixedGameOver() {
-  if (const TimeRecord record = timeRecord(tiempoRecord, time_); record != TimeRecord::none) {
+void MemoryGame::fixedGameOver(std::vector<platform::PrefWrite>& writes) {
+  const float seconds = elapsed();
+  if (const TimeRecord record = timeRecord(tiempoRecord, seconds); record != TimeRecord::none) {
     const std::string prefix(recordLogPrefix(record));
-    prefs().setFloat(keys::time(nivel), time_);
-    prefs().setString(keys::txttime(nivel), timerLabel.text());
-    log().info(prefix + platform::formatFloat(time_));
+    writes.push_back({keys::time(nivel), seconds});
+    writes.push_back({keys::txttime(nivel), timerLabel.text()});
+    log().info(prefix + platform::formatFloat(seconds));
     log().info(prefix + timerLabel.text());
     tituloRecord.setActive(true);
   }
-  txtTime.setText(elapsedText(time_));
-  time_ = millisecondsOf(time_);
-  const std::int64_t milliseconds = submittedMilliseconds(time_);
+  txtTime.setText(elapsedText(seconds));
+  const float millisecondsShown = millisecondsOf(seconds);
+  time_ = millisecondsShown;
+  const std::int64_t milliseconds = submittedMilliseconds(millisecondsShown);
   if (const std::string_view board = fixedLeaderboard(nivel); !board.empty()) {
     engine().gameServices().submitScore(board, milliseconds);
   }
-  log().info("TIME: " + platform::formatFloat(time_));
+  log().info("TIME: " + platform::formatFloat(millisecondsShown));
   log().info("TIME LONG: " + std::to_string(milliseconds));
 }
 
@@ -355,16 +360,15 @@ void MemoryGame::CompleteMethod(bool completed) {
     return;
   }
   log().info("Reward");
-  prefs().setInt(keys::memoryPuzzleLevel, saturatingAdd(nivelExtra, -1));
-  prefs().setInt(keys::memoryPuzzleScore, puntos);
+  prefs().setAll({{std::string(keys::memoryPuzzleLevel), saturatingAdd(nivelExtra, -1)},
+                  {std::string(keys::memoryPuzzleScore), puntos}});
   gameOverLevel = false;
   screens().reload();
 }
 
 void MemoryGame::resetLadderAfterLoss() {
   if (!useLevels || !gameOverLevel) return;
-  prefs().setInt(keys::memoryPuzzleLevel, 0);
-  prefs().setInt(keys::memoryPuzzleScore, 0);
+  prefs().setAll({{std::string(keys::memoryPuzzleLevel), 0}, {std::string(keys::memoryPuzzleScore), 0}});
 }
 
 void MemoryGame::newGame() {
@@ -382,7 +386,7 @@ void MemoryGame::cambiarSonidoJuego() {
   prefs().setString(keys::sonido, next);
   log().info("Nuevo Sonido: " + prefs().getString(keys::sonido));
   sonido = prefs().getString(keys::sonido);
-  botonSound.setPicture(picture("iconosonido_" + prefs().getString(keys::sonido)));
+  botonSound.setPicture(picture("iconosonido_" + keys::switchState(sonido)));
 }
 
 void MemoryGame::play(const platform::Sound& sound) {

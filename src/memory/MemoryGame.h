@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/Behaviour.h"
+#include "platform/Prefs.h"
 
 namespace memory {
 
@@ -77,7 +78,7 @@ class MemoryGame : public platform::BehaviourOf<MemoryGame> {
   // For tests and dumps.
   int pairsLeftNow() const { return pairsLeft; }
   int score() const { return puntos; }
-  float elapsed() const { return time_; }
+  float elapsed() const { return static_cast<float>(time_); }
   float secondsLeft() const { return timeExtra; }
 
  private:
@@ -87,8 +88,8 @@ class MemoryGame : public platform::BehaviourOf<MemoryGame> {
   void setTexts();
   void setUpSound();
   void sizeCells();
-  void ladderGameOver();
-  void fixedGameOver();
+  void ladderGameOver(std::vector<platform::PrefWrite>& writes);
+  void fixedGameOver(std::vector<platform::PrefWrite>& writes);
   void timeOut();
   void play(const platform::Sound& sound);
   void resetLadderAfterLoss();
@@ -112,7 +113,9 @@ class MemoryGame : public platform::BehaviourOf<MemoryGame> {
   platform::Element flippedTile;
   int pairsLeft = 0;
   bool timer = false;
-  float time_ = 0;
+  // Summed in double so that an hour of frames does not drift; shown, stored
+  // and submitted as the float it rounds to.
+  double time_ = 0;
   float timeExtra = 0;
   bool levelUpdated = false;
   int puntos = 0;

@@ -44,6 +44,7 @@ void Botones::start() {
   gameManager = engine().tree().findBehaviour<GameManager>();
   if (gameManager == nullptr) log().error("The main menu found no GameManager; its buttons will do nothing");
 
+  const std::string pictures = shell::pictureLanguage(prefs().getString(keys::idioma), log());
   for (const MenuButton& entry : kButtons) {
     const platform::Element button = this->*entry.field;
     if (!button) continue;
@@ -51,7 +52,7 @@ void Botones::start() {
       if (gameManager != nullptr) entry.action(*this, *gameManager, storedLevel);
     }));
     if (entry.picturePrefix.empty()) continue;
-    button.setPicture(picture(shell::localizedPicture(entry.picturePrefix, prefs().getString(keys::idioma))));
+    button.setPicture(picture(shell::localizedPicture(entry.picturePrefix, pictures)));
   }
 
   if (engine().gameServices().signedIn()) {
@@ -60,7 +61,7 @@ void Botones::start() {
     botonMarcadores.setActive(false);
     botonLogros.setActive(false);
   }
-  titulo.setPicture(picture(shell::localizedPicture("titulo_", prefs().getString(keys::idioma))));
+  titulo.setPicture(picture(shell::localizedPicture("titulo_", pictures)));
 }
 
 void Botones::update() {

@@ -30,7 +30,7 @@ void Privacy::start() {
   botonTerms.onClick([&game](Element) { game.device().openUrl(deployment::kTermsUrl); });
   botonPrivacy.onClick([&game](Element) { game.device().openUrl(deployment::kPrivacyPolicyUrl); });
 
-  escena = std::string(prefs().has(keys::privacyconsent) ? shell::screens::settings : shell::screens::inicio);
+  escena = std::string(prefs().findString(keys::privacyconsent) ? shell::screens::settings : shell::screens::inicio);
 }
 
 void Privacy::setPrivacyConsent(std::string_view consent) {

@@ -48,17 +48,18 @@ void Records::start() {
     txtRecord1 = kScoreCaption.in(language);
   }
 
+  const std::string pictures = shell::pictureLanguage(prefs().getString(keys::idioma), log());
   for (const Caption& caption : kCaptions) {
-    (this->*caption.image).setPicture(picture(shell::localizedPicture(caption.prefix, prefs().getString(keys::idioma))));
+    (this->*caption.image).setPicture(picture(shell::localizedPicture(caption.prefix, pictures)));
   }
 
   for (std::size_t i = 0; i < kBestTimes.size(); ++i) {
     const std::string key = keys::txttime(static_cast<int>(i) + 1);
-    (this->*kBestTimes[i]).setText(prefs().has(key) ? prefs().getString(key) : "-");
+    (this->*kBestTimes[i]).setText(prefs().findString(key).value_or("-"));
   }
 
   // Only the score tells whether a ladder record exists.
-  if (!prefs().has(keys::scorearcade)) {
+  if (!prefs().findInt(keys::scorearcade)) {
     TimeExtra.setText("-");
     return;
   }

@@ -72,7 +72,7 @@ void Settings::start() {
   if (botonSound) {
     onClick(botonSound, [](shell::GameManager& m) { m.cambiarSonido(); });
     const std::string sound = prefs().getString(keys::sonido);
-    botonSound.setPicture(picture("botonsonido_" + sound));
+    botonSound.setPicture(picture("botonsonido_" + keys::switchState(sound)));
     botonSound.findText().setText(std::string((sound == keys::on ? kSoundOn : kSoundOff).in(language())));
   }
   if (botonPrivacy) {
@@ -90,7 +90,7 @@ void Settings::start() {
     const std::string_view code = entry.code;
     onClick(button, [code](shell::GameManager& m) { m.cambiarIdioma(code); });
   }
-  tituloSettings.setPicture(picture(shell::localizedPicture("titulosettings_", language())));
+  tituloSettings.setPicture(picture(shell::localizedPicture("titulosettings_", shell::pictureLanguage(language(), log()))));
 }
 
 void Settings::update() {

@@ -17,11 +17,11 @@ void GameManager::start() {
   ads.initialize();
 
   // A failed sign-in turns the automatic one off until a sign-in succeeds.
-  if (!prefs().has(keys::gameservices) || prefs().getString(keys::gameservices) == keys::on) {
+  if (prefs().findString(keys::gameservices).value_or(std::string(keys::on)) == keys::on) {
     engine().gameServices().signIn(guard([this](bool success) { LoginResult(success); }));
   }
 
-  const bool firstLanguage = !prefs().has(keys::idioma);
+  const bool firstLanguage = !prefs().findString(keys::idioma);
   if (firstLanguage) prefs().setString(keys::idioma, languageForDevice(engine().device().language()));
   log().info((firstLanguage ? "Nuevo Idioma: " : "Idioma: ") + prefs().getString(keys::idioma));
 
@@ -35,7 +35,7 @@ void GameManager::start() {
 }
 
 bool GameManager::fillDefault(std::string_view key, std::string_view value) {
-  if (prefs().has(key)) return false;
+  if (prefs().findString(key)) return false;
   prefs().setString(key, value);
   return true;
 }
@@ -48,8 +48,7 @@ void GameManager::playFixedDifficulty(int nivel) {
 void GameManager::selectLevel() { screens().load(screens::selectLevel); }
 
 void GameManager::nivelExtraNew() {
-  prefs().setInt(keys::memoryPuzzleLevel, 0);
-  prefs().setInt(keys::memoryPuzzleScore, 0);
+  prefs().setAll({{std::string(keys::memoryPuzzleLevel), 0}, {std::string(keys::memoryPuzzleScore), 0}});
   screens().load(screens::memoryGameLevels);
 }
 

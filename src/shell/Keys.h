@@ -21,6 +21,8 @@ inline constexpr std::string_view numpartidas = "numpartidas";
 // Switches are the strings "on" and "off"; only "on" counts as on.
 inline constexpr std::string_view on = "on";
 inline constexpr std::string_view off = "off";
+// The picture suffix of a switch: anything but "on" shows as off.
+inline std::string switchState(std::string_view stored) { return std::string(stored == on ? on : off); }
 
 // Best time of a fixed difficulty in seconds, and the clock text it showed.
 inline std::string time(int difficulty) { return "time" + std::to_string(difficulty); }

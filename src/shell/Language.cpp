@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "platform/Log.h"
+
 namespace shell {
 
 namespace {
@@ -21,6 +23,7 @@ constexpr std::array<DeviceLanguage, 5> kDeviceLanguages{{
 }};
 
 constexpr std::array<std::string_view, 5> kScreenCodes{"es", "fr", "de", "it", "pt"};
+constexpr std::string_view kEnglish = "en";
 
 std::string lowercase(std::string_view text) {
   std::string lower(text);
@@ -39,6 +42,12 @@ std::string languageForDevice(std::string_view deviceLanguage) {
     if (primary == code || primary == name) return std::string(code);
   }
   return "en";
+}
+
+std::string pictureLanguage(std::string_view code, platform::Log& log) {
+  if (code == kEnglish || languageOf(code) != Language::en) return std::string(code);
+  log.error("No pictures for the language \"" + std::string(code).substr(0, 16) + "\"; showing the English ones");
+  return std::string(kEnglish);
 }
 
 Language languageOf(std::string_view code) {

@@ -4,6 +4,10 @@
 #include <string>
 #include <string_view>
 
+namespace platform {
+class Log;
+}
+
 namespace shell {
 
 // The language code stored at the first start for a device language such as
@@ -23,9 +27,14 @@ struct Localized {
   std::string_view in(std::string_view code) const { return (*this)[languageOf(code)]; }
 };
 
-// A localised picture's resource name: the prefix followed by the stored code.
-inline std::string localizedPicture(std::string_view prefix, std::string_view code) {
-  return std::string(prefix) + std::string(code);
+// The code a screen's localised pictures are named with: the stored code
+// when the game has pictures for it, else "en", with one error line.
+std::string pictureLanguage(std::string_view code, platform::Log& log);
+
+// A localised picture's resource name: the prefix followed by the code that
+// pictureLanguage gave.
+inline std::string localizedPicture(std::string_view prefix, std::string_view pictureCode) {
+  return std::string(prefix) + std::string(pictureCode);
 }
 
 }  // namespace shell

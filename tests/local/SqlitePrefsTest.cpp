@@ -33,7 +33,7 @@ TEST(SqlitePrefs, ReadsBackEachTypeAndDefaultsForMissingKeys) {
   EXPECT_EQ(prefs->getInt("nivel"), 0);
   EXPECT_EQ(prefs->getFloat("time1"), 0.0f);
   EXPECT_EQ(prefs->getString("idioma"), "");
-  EXPECT_FALSE(prefs->has("idioma"));
+  EXPECT_FALSE(prefs->findString("idioma"));
 
   prefs->setInt("Memory Puzzle Level", -12);
   prefs->setFloat("time1", 42.5f);
@@ -46,8 +46,8 @@ TEST(SqlitePrefs, ReadsBackEachTypeAndDefaultsForMissingKeys) {
   EXPECT_EQ(prefs->getFloat("time2"), 67.25f);
   EXPECT_EQ(prefs->getString("idioma"), "pt");
   EXPECT_EQ(prefs->getString("txttime1"), "00:42.500");
-  EXPECT_TRUE(prefs->has("empty")) << "an empty string is still present";
-  EXPECT_FALSE(prefs->has("memory puzzle level")) << "keys are case-sensitive";
+  EXPECT_TRUE(prefs->findString("empty")) << "an empty string is still present";
+  EXPECT_FALSE(prefs->findInt("memory puzzle level")) << "keys are case-sensitive";
   EXPECT_TRUE(log.lines().empty());
 }
 
@@ -111,7 +111,7 @@ TEST(SqlitePrefs, DamagedFileIsKeptAsideAndAFreshStoreStarts) {
   writeFile(file, std::string("this is not a database, just bytes\n") + std::string(4096, 'x'));
   auto prefs = SqlitePrefs::open(file, log);
   EXPECT_FALSE(prefs->inMemoryOnly());
-  EXPECT_FALSE(prefs->has("idioma"));
+  EXPECT_FALSE(prefs->findString("idioma"));
   prefs->setString("idioma", "de");
   EXPECT_EQ(prefs->getString("idioma"), "de");
 

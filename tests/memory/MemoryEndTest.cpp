@@ -226,8 +226,8 @@ TEST(FixedWin, NoDifficultyStoredKeepsTheRecordUnderItsOwnNumberAndSubmitsNothin
   memory.open();
   memory.dealAll();
   playAll(memory);
-  EXPECT_TRUE(memory.host().prefs().has("time0"));
-  EXPECT_TRUE(memory.host().prefs().has("txttime0"));
+  EXPECT_TRUE(memory.host().prefs().findFloat("time0"));
+  EXPECT_TRUE(memory.host().prefs().findString("txttime0"));
   EXPECT_TRUE(submissions(memory).empty());
 }
 
@@ -245,7 +245,7 @@ TEST(Counter, WonLevelsAreCountedOnlyWhenTheCounterExists) {
   uncounted.open();
   uncounted.dealAll();
   playAll(uncounted);
-  EXPECT_FALSE(uncounted.host().prefs().has("numpartidas"));
+  EXPECT_FALSE(uncounted.host().prefs().findInt("numpartidas"));
 }
 
 // Level 5 with 100 points: three pairs matched, then the time runs out.
@@ -277,7 +277,7 @@ TEST_F(LadderTimeOut, EndsTheLevelWithTheRetryOfferedAndStoresNothing) {
   EXPECT_EQ(host().prefs().getInt("Memory Puzzle Level"), 4);
   EXPECT_EQ(host().prefs().getInt("Memory Puzzle Score"), 100);
   EXPECT_EQ(host().prefs().getInt("numpartidas"), 7);
-  EXPECT_FALSE(host().prefs().has("scorearcade"));
+  EXPECT_FALSE(host().prefs().findInt("scorearcade"));
   EXPECT_TRUE(host().games().scores.empty());
 }
 

@@ -225,7 +225,7 @@ TEST(MainMenuAlone, WithoutAGameManagerTheButtonsDoNothing) {
   host.tap("botonEasy");
   host.frame();
   EXPECT_EQ(host.screen(), "Inicio");
-  EXPECT_FALSE(host.prefs().has("nivel"));
+  EXPECT_FALSE(host.prefs().findInt("nivel"));
 }
 
 struct ShapeCase {

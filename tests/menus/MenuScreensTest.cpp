@@ -326,7 +326,7 @@ TEST(PrivacyScreen, PagesOpenInTheBrowserAndStoreNothing) {
   host.tap("botonTerms");
   const std::string terms(menus::deployment::kTermsUrl), policy(menus::deployment::kPrivacyPolicyUrl);
   EXPECT_EQ(host.device().openedUrls, (std::vector<std::string>{terms, policy, terms}));
-  EXPECT_FALSE(host.prefs().has("privacyconsent"));
+  EXPECT_FALSE(host.prefs().findString("privacyconsent"));
   EXPECT_EQ(host.screen(), "Privacy");
 }
 

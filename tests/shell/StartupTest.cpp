@@ -2,6 +2,7 @@
 
 #include "CaseNames.h"
 #include "StandInScreens.h"
+#include "StoredKey.h"
 #include "TestHost.h"
 #include "platform/local/SqlitePrefs.h"
 #include "shell/GameManager.h"
@@ -45,7 +46,7 @@ TEST(Startup, FreshInstallLeavesEveryOtherSharedKeyAbsent) {
   host.boot();
   for (const char* key : {"privacyconsent", "nivel", "Memory Puzzle Level", "Memory Puzzle Score", "scorearcade",
                           "levelarcade", "time1", "txttime1", "numpartidas"}) {
-    EXPECT_FALSE(host.prefs().has(key)) << key;
+    EXPECT_FALSE(testing_support::storesAnything(host.prefs(), key)) << key;
   }
   EXPECT_EQ(host.prefs().getString("gameservices"), "on") << "written by the sign-in result alone";
 }
@@ -133,7 +134,7 @@ TEST(Startup, SignInResultArrivesInALaterFrame) {
   TestHost host(onDevice("en"));
   host.load("Startup");  // the frame in which start-up runs
   EXPECT_EQ(host.games().signInCount(), 1);
-  EXPECT_FALSE(host.prefs().has("gameservices"));
+  EXPECT_FALSE(host.prefs().findString("gameservices"));
   host.frame();
   EXPECT_EQ(host.prefs().getString("gameservices"), "on");
   EXPECT_TRUE(host.logged("Login success: True"));

@@ -360,7 +360,7 @@ TEST(SudokuLimit, WithNothingStoredTheSliderShowsFiftyAndNothingIsStored) {
   EXPECT_FLOAT_EQ(handle.b, 0.2f);
   EXPECT_FLOAT_EQ(handle.a, 1);
   screen.waitForReveal();
-  EXPECT_FALSE(screen.host().prefs().has("max clues"));
+  EXPECT_FALSE(screen.host().prefs().findInt("max clues"));
   EXPECT_LE(sudoku::clues(game.cells), 50);
 }
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "platform/Prefs.h"
@@ -9,31 +10,33 @@
 namespace testing_support {
 
 // A store that notes every write, in order ("setInt Memory Puzzle Level 0"),
-// and passes everything to the store it wraps.
+// and passes everything to the store it wraps. Keys written together are
+// noted one by one, in the order given.
 class RecordingPrefs final : public platform::Prefs {
  public:
   explicit RecordingPrefs(std::shared_ptr<platform::Prefs> inner) : inner_(std::move(inner)) {}
 
   std::vector<std::string> writes;
+  // How many keys each write held, in order.
+  std::vector<std::size_t> groups;
 
-  std::int32_t getInt(std::string_view key) override { return inner_->getInt(key); }
-  float getFloat(std::string_view key) override { return inner_->getFloat(key); }
-  std::string getString(std::string_view key) override { return inner_->getString(key); }
-  bool has(std::string_view key) override { return inner_->has(key); }
-  void setInt(std::string_view key, std::int32_t value) override {
-    writes.push_back("setInt " + std::string(key) + " " + std::to_string(value));
-    inner_->setInt(key, value);
-  }
-  void setFloat(std::string_view key, float value) override {
-    writes.push_back("setFloat " + std::string(key) + " " + std::to_string(value));
-    inner_->setFloat(key, value);
-  }
-  void setString(std::string_view key, std::string_view value) override {
-    writes.push_back("setString " + std::string(key) + " " + std::string(value));
-    inner_->setString(key, value);
+  std::optional<std::int32_t> findInt(std::string_view key) override { return inner_->findInt(key); }
+  std::optional<float> findFloat(std::string_view key) override { return inner_->findFloat(key); }
+  std::optional<std::string> findString(std::string_view key) override { return inner_->findString(key); }
+  bool setAll(const std::vector<platform::PrefWrite>& entries) override {
+    for (const platform::PrefWrite& entry : entries) writes.push_back(std::visit(Noted{entry.key}, entry.value));
+    groups.push_back(entries.size());
+    return inner_->setAll(entries);
   }
 
  private:
+  struct Noted {
+    const std::string& key;
+    std::string operator()(std::int32_t value) const { return "setInt " + key + " " + std::to_string(value); }
+    std::string operator()(float value) const { return "setFloat " + key + " " + std::to_string(value); }
+    std::string operator()(const std::string& value) const { return "setString " + key + " " + value; }
+  };
+
   std::shared_ptr<platform::Prefs> inner_;
 };
 

@@ -32,15 +32,6 @@ constexpr float kAchievementPitch = 124;
 constexpr float kAchievementsTop = -198;  // below the progress line
 constexpr float kAchievementsHeight = kPanelSize.y + kAchievementsTop - 60;
 
-std::string dateOf(std::int64_t seconds) {
-  const std::time_t when = static_cast<std::time_t>(seconds);
-  std::tm parts{};
-  localtime_r(&when, &parts);
-  char text[16];
-  std::strftime(text, sizeof text, "%Y-%m-%d", &parts);
-  return text;
-}
-
 // The dimmed screen, the card in its middle and its close button; the card
 // keeps its design size and scales to fit any window.
 Element modalCard(Element overlay, Engine& engine, std::string name, std::string title, ClickAction close) {
@@ -66,6 +57,18 @@ ClickAction closeView() {
 }
 
 }  // namespace
+
+std::string shownDate(std::int64_t secondsSinceEpoch) {
+  constexpr int kFirstYear = 1, kLastYear = 9999;  // four digits fill the column
+  const std::time_t when = static_cast<std::time_t>(secondsSinceEpoch);
+  std::tm parts{};
+  if (localtime_r(&when, &parts) == nullptr) return "-";
+  const long year = static_cast<long>(parts.tm_year) + 1900;
+  if (year < kFirstYear || year > kLastYear) return "-";
+  char text[16];
+  if (std::strftime(text, sizeof text, "%Y-%m-%d", &parts) == 0) return "-";
+  return text;
+}
 
 std::string formatMilliseconds(std::int64_t milliseconds) {
   const std::int64_t total = std::max<std::int64_t>(0, milliseconds);
@@ -101,7 +104,7 @@ void LeaderboardsView::showTab(int tab) {
     const LeaderboardEntry& entry = entries[static_cast<std::size_t>(row)];
     line.findChild("rank").setText(std::to_string(row + 1) + ".");
     line.findChild("value").setText(times ? formatMilliseconds(entry.value) : std::to_string(entry.value));
-    line.findChild("date").setText(dateOf(entry.submittedAt));
+    line.findChild("date").setText(shownDate(entry.submittedAt));
   }
   card.findChild("emptyNote").setActive(entries.empty());
 }

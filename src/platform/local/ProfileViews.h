@@ -13,6 +13,9 @@ inline constexpr int kListedResults = 10;
 
 // A time in milliseconds as the clock shows it: mm:ss.mmm.
 std::string formatMilliseconds(std::int64_t milliseconds);
+// A result's date in local time as YYYY-MM-DD; "-" for a moment that has no
+// such date (a stored value out of any calendar's reach).
+std::string shownDate(std::int64_t secondsSinceEpoch);
 
 // Lists the best ten of one leaderboard at a time; a tab per leaderboard, in
 // the order the games declared them.

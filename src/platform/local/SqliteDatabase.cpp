@@ -15,20 +15,6 @@ namespace {
 // Sidecar files that belong to a database in WAL mode.
 constexpr const char* kSidecars[] = {"-wal", "-shm"};
 
-std::string quickCheck(sqlite3* db) {
-  sqlite3_stmt* statement = nullptr;
-  if (sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &statement, nullptr) != SQLITE_OK) return sqlite3_errmsg(db);
-  std::string verdict;
-  const int step = sqlite3_step(statement);
-  if (step == SQLITE_ROW) {
-    verdict = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
-  } else {
-    verdict = sqlite3_errmsg(db);
-  }
-  sqlite3_finalize(statement);
-  return verdict == "ok" ? std::string() : verdict;
-}
-
 std::optional<std::string> exec(sqlite3* db, std::string_view sql) {
   char* message = nullptr;
   if (sqlite3_exec(db, std::string(sql).c_str(), nullptr, nullptr, &message) == SQLITE_OK) return std::nullopt;
@@ -63,26 +49,62 @@ bool moveAside(const std::filesystem::path& file, const std::filesystem::path& a
   return true;
 }
 
+bool isDamage(int code) { return code == SQLITE_NOTADB || code == SQLITE_CORRUPT; }
+
+bool isReadOnly(int code) { return (code & 0xff) == SQLITE_READONLY; }
+
 }  // namespace
 
 void SqliteDatabase::Closer::operator()(sqlite3* db) const { sqlite3_close_v2(db); }
 
 SqliteDatabase::~SqliteDatabase() = default;
 
+SqliteDatabase::Failure SqliteDatabase::failureOf(sqlite3* db, std::string reason) {
+  const int code = sqlite3_extended_errcode(db);
+  return Failure{std::move(reason), isDamage(code & 0xff)};
+}
+
+// Only a check that ran and found faults means damage: an I/O error while
+// reading (a full disk, a vanished device) says nothing about the file.
+std::optional<SqliteDatabase::Failure> SqliteDatabase::quickCheck(sqlite3* db) {
+  sqlite3_stmt* statement = nullptr;
+  if (sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &statement, nullptr) != SQLITE_OK) {
+    return failureOf(db, sqlite3_errmsg(db));
+  }
+  std::optional<Failure> failure;
+  if (sqlite3_step(statement) == SQLITE_ROW) {
+    const std::string verdict = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+    if (verdict != "ok") failure = Failure{verdict, true};
+  } else {
+    failure = failureOf(db, sqlite3_errmsg(db));
+  }
+  sqlite3_finalize(statement);
+  return failure;
+}
+
 std::optional<SqliteDatabase::Failure> SqliteDatabase::prepareConnection(sqlite3* db, std::string_view schema,
                                                                          bool inMemory) {
   sqlite3_busy_timeout(db, 2000);
-  const auto failure = [db](std::string reason) {
-    const int code = sqlite3_errcode(db);
-    return Failure{std::move(reason), code == SQLITE_NOTADB || code == SQLITE_CORRUPT};
-  };
   if (!inMemory) {
     // A player's records must survive a crash or a power cut.
-    if (auto failed = exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL")) return failure(*failed);
-    if (auto verdict = quickCheck(db); !verdict.empty()) return Failure{verdict, true};
+    if (auto failed = exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL")) return failureOf(db, *failed);
+    if (auto failed = quickCheck(db)) return failed;
   }
-  if (auto failed = exec(db, schema)) return failure(*failed);
+  if (auto failed = exec(db, schema)) return failureOf(db, *failed);
   return std::nullopt;
+}
+
+// SQLite opens a file it may not change read-only without a word, and a
+// connection whose -shm cannot be written refuses every change; both are
+// asked here, so that the settings never seem dead.
+std::optional<std::string> SqliteDatabase::readOnlyReason(sqlite3* db) {
+  if (sqlite3_db_readonly(db, "main") == 1) return std::string("the file cannot be written");
+  if (!exec(db, "BEGIN IMMEDIATE")) {
+    exec(db, "ROLLBACK");
+    return std::nullopt;
+  }
+  if (!isReadOnly(sqlite3_extended_errcode(db))) return std::nullopt;
+  return std::string(sqlite3_errmsg(db));
 }
 
 std::variant<SqliteDatabase, SqliteDatabase::Failure> SqliteDatabase::tryOpen(const std::filesystem::path& file,
@@ -90,10 +112,11 @@ std::variant<SqliteDatabase, SqliteDatabase::Failure> SqliteDatabase::tryOpen(co
   sqlite3* raw = nullptr;
   const int opened = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   Connection connection(raw);
-  if (opened != SQLITE_OK) {
-    return Failure{raw ? sqlite3_errmsg(raw) : "out of memory", opened == SQLITE_NOTADB || opened == SQLITE_CORRUPT};
-  }
-  if (auto failed = prepareConnection(raw, schema, false)) return *failed;
+  if (opened != SQLITE_OK) return Failure{raw ? sqlite3_errmsg(raw) : "out of memory", isDamage(opened)};
+  // A file that cannot be changed is still checked, but not switched to WAL.
+  const bool readOnlyFile = sqlite3_db_readonly(raw, "main") == 1;
+  if (auto failed = readOnlyFile ? quickCheck(raw) : prepareConnection(raw, schema, false)) return std::move(*failed);
+  if (auto reason = readOnlyReason(raw)) return Failure{*reason, false, std::move(connection)};
   return SqliteDatabase(std::move(connection), file, false, log);
 }
 
@@ -107,7 +130,12 @@ SqliteDatabase SqliteDatabase::open(const std::filesystem::path& file, std::stri
   }
   auto first = tryOpen(file, schema, log);
   if (auto* db = std::get_if<SqliteDatabase>(&first)) return std::move(*db);
-  const Failure& failure = std::get<Failure>(first);
+  Failure& failure = std::get<Failure>(first);
+  if (failure.readOnly) {
+    log.error("Cannot change " + file.string() + " (" + failure.reason +
+              "); this run starts from what it holds and keeps changes in memory only");
+    return copyIntoMemory(failure.readOnly.get(), schema, log);
+  }
   if (!failure.damaged) {
     log.error("Cannot open " + file.string() + " (" + failure.reason + "); this run keeps its data in memory only");
     return inMemory(schema, log);
@@ -127,6 +155,20 @@ SqliteDatabase SqliteDatabase::open(const std::filesystem::path& file, std::stri
   return inMemory(schema, log);
 }
 
+SqliteDatabase SqliteDatabase::copyIntoMemory(sqlite3* source, std::string_view schema, Log& log) {
+  SqliteDatabase db = inMemory(schema, log);
+  sqlite3_backup* backup = sqlite3_backup_init(db.connection_.get(), "main", source, "main");
+  const bool copied = backup != nullptr && sqlite3_backup_step(backup, -1) == SQLITE_DONE;
+  sqlite3_backup_finish(backup);
+  if (!copied) {
+    log.error("Cannot read the stored data (" + db.lastError() + "); this run starts afresh");
+    return inMemory(schema, log);
+  }
+  // The copy may predate the schema's latest tables.
+  if (auto failed = exec(db.connection_.get(), schema)) log.error("In-memory store failed: " + *failed);
+  return db;
+}
+
 SqliteDatabase SqliteDatabase::inMemory(std::string_view schema, Log& log) {
   sqlite3* raw = nullptr;
   sqlite3_open_v2(":memory:", &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
@@ -144,6 +186,8 @@ std::optional<Statement> SqliteDatabase::prepare(std::string_view sql) {
   }
   return Statement(statement, connection_.get());
 }
+
+bool SqliteDatabase::execute(std::string_view sql) { return !exec(connection_.get(), sql); }
 
 std::string SqliteDatabase::lastError() const { return sqlite3_errmsg(connection_.get()); }
 

@@ -21,8 +21,10 @@ namespace platform::local {
 class Statement;
 
 // One SQLite connection with its schema in place. Opening never fails: a
-// damaged file is moved aside and a fresh one made, and a place that cannot
-// be written gives a database in memory; both write an error line.
+// damaged file is moved aside and a fresh one made; a file that cannot be
+// changed gives a copy of it in memory, and one that cannot be read (or a
+// place that cannot be written) an empty database in memory; each writes an
+// error line.
 class SqliteDatabase {
  public:
   static SqliteDatabase open(const std::filesystem::path& file, std::string_view schema, Log& log);
@@ -37,6 +39,8 @@ class SqliteDatabase {
 
   // A prepared statement, or none with an error line.
   std::optional<Statement> prepare(std::string_view sql);
+  // Runs SQL that gives no rows; false when SQLite refused, with the reason in lastError().
+  bool execute(std::string_view sql);
   std::string lastError() const;
   Log& log() const { return *log_; }
 
@@ -51,11 +55,16 @@ class SqliteDatabase {
 
   struct Failure {
     std::string reason;
-    bool damaged;  // the file is not a sound database, as opposed to out of reach
+    bool damaged = false;  // the file is not a sound database, as opposed to out of reach
+    Connection readOnly;   // the file can be read but not changed
   };
+  static Failure failureOf(sqlite3* db, std::string reason);
+  static std::optional<Failure> quickCheck(sqlite3* db);
   static std::optional<Failure> prepareConnection(sqlite3* db, std::string_view schema, bool inMemory);
+  static std::optional<std::string> readOnlyReason(sqlite3* db);
   static std::variant<SqliteDatabase, Failure> tryOpen(const std::filesystem::path& file, std::string_view schema,
                                                        Log& log);
+  static SqliteDatabase copyIntoMemory(sqlite3* source, std::string_view schema, Log& log);
 
   Connection connection_;
   std::filesystem::path file_;

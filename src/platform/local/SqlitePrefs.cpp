@@ -11,7 +11,13 @@ namespace platform::local {
 
 namespace {
 
-std::string quoted(std::string_view key) { return std::string("\"").append(key).append("\""); }
+std::string named(std::string_view key) { return std::string("\"").append(key).append("\""); }
+
+// A stored value as an error line shows it: short, whatever was stored.
+std::string shown(const std::string& text) {
+  constexpr std::size_t kShown = 40;
+  return text.size() <= kShown ? text : text.substr(0, kShown) + "...";
+}
 
 std::string describe(std::string_view type) {
   if (type == "int") return "an integer";
@@ -44,64 +50,95 @@ std::optional<SqlitePrefs::StoredValue> SqlitePrefs::lookup(std::string_view key
   const StoredValue value{select.columnType(1), select.columnInt(1), select.columnDouble(1), select.columnText(1)};
   select.reset();  // ends the read so that nothing holds the database open
   if (stored != type) {
-    db_.log().error("Stored " + quoted(key) + " is " + describe(stored) + ", not " + describe(type) +
+    db_.log().error("Stored " + named(key) + " is " + describe(stored) + ", not " + describe(type) +
                     "; reading it as absent");
     return std::nullopt;
   }
   return value;
 }
 
-std::int32_t SqlitePrefs::getInt(std::string_view key) {
+std::optional<std::int32_t> SqlitePrefs::findInt(std::string_view key) {
   const auto stored = lookup(key, "int");
-  if (!stored) return 0;
+  if (!stored) return std::nullopt;
   if (stored->columnType != SQLITE_INTEGER || stored->integer < std::numeric_limits<std::int32_t>::min() ||
       stored->integer > std::numeric_limits<std::int32_t>::max()) {
-    db_.log().error("Stored " + quoted(key) + " holds " + stored->text + ", not a 32-bit integer; reading it as absent");
-    return 0;
+    db_.log().error("Stored " + named(key) + " holds " + shown(stored->text) + ", not a 32-bit integer; reading it as absent");
+    return std::nullopt;
   }
   return static_cast<std::int32_t>(stored->integer);
 }
 
-float SqlitePrefs::getFloat(std::string_view key) {
+std::optional<float> SqlitePrefs::findFloat(std::string_view key) {
   const auto stored = lookup(key, "float");
-  if (!stored) return 0;
+  if (!stored) return std::nullopt;
   const bool numeric = stored->columnType == SQLITE_FLOAT || stored->columnType == SQLITE_INTEGER;
   if (!numeric || !std::isfinite(stored->real) || std::fabs(stored->real) > std::numeric_limits<float>::max()) {
-    db_.log().error("Stored " + quoted(key) + " holds " + stored->text + ", not a float; reading it as absent");
-    return 0;
+    db_.log().error("Stored " + named(key) + " holds " + shown(stored->text) + ", not a float; reading it as absent");
+    return std::nullopt;
   }
   return static_cast<float>(stored->real);
 }
 
-std::string SqlitePrefs::getString(std::string_view key) {
+std::optional<std::string> SqlitePrefs::findString(std::string_view key) {
   const auto stored = lookup(key, "string");
-  return stored ? stored->text : std::string();
+  if (!stored) return std::nullopt;
+  if (stored->columnType != SQLITE_TEXT) {
+    db_.log().error("Stored " + named(key) + " holds " + shown(stored->text) + ", not a string; reading it as absent");
+    return std::nullopt;
+  }
+  return stored->text;
 }
 
-bool SqlitePrefs::has(std::string_view key) {
-  if (!select_) return false;
-  select_->reset();
-  const bool found = select_->bind(1, key).next();
-  select_->reset();
-  return found;
-}
+namespace {
 
-void SqlitePrefs::write(std::string_view key, std::string_view type, const auto& value) {
-  if (!upsert_) return;
+struct TypeName {
+  std::string_view operator()(std::int32_t) const { return "int"; }
+  std::string_view operator()(float) const { return "float"; }
+  std::string_view operator()(const std::string&) const { return "string"; }
+};
+
+// The value as SQLite binds it: floats widen to double, integers to 64 bits.
+struct Binder {
+  Statement& statement;
+  void operator()(std::int32_t value) const { statement.bind(3, static_cast<std::int64_t>(value)); }
+  void operator()(float value) const { statement.bind(3, static_cast<double>(value)); }
+  void operator()(const std::string& value) const { statement.bind(3, std::string_view(value)); }
+};
+
+}  // namespace
+
+bool SqlitePrefs::write(const PrefWrite& entry) {
   Statement& upsert = *upsert_;
   upsert.reset();
-  if (!upsert.bind(1, key).bind(2, type).bind(3, value).run()) {
-    db_.log().error("Cannot save " + quoted(key) + ": " + db_.lastError());
-  }
+  upsert.bind(1, std::string_view(entry.key)).bind(2, std::visit(TypeName{}, entry.value));
+  std::visit(Binder{upsert}, entry.value);
+  const bool written = upsert.run();
   upsert.reset();
+  return written;
 }
 
-void SqlitePrefs::setInt(std::string_view key, std::int32_t value) {
-  write(key, "int", static_cast<std::int64_t>(value));
+std::optional<std::string> SqlitePrefs::failedTransaction(const std::vector<PrefWrite>& writes) {
+  if (!upsert_) return "the store has no table";
+  // IMMEDIATE takes the write lock first, so a busy store fails before any change.
+  if (!db_.execute("BEGIN IMMEDIATE")) return db_.lastError();
+  bool written = true;
+  for (const PrefWrite& entry : writes) {
+    written = written && write(entry);
+  }
+  if (written && db_.execute("COMMIT")) return std::nullopt;
+  std::string reason = db_.lastError();
+  db_.execute("ROLLBACK");
+  return reason;
 }
 
-void SqlitePrefs::setFloat(std::string_view key, float value) { write(key, "float", static_cast<double>(value)); }
-
-void SqlitePrefs::setString(std::string_view key, std::string_view value) { write(key, "string", value); }
+bool SqlitePrefs::setAll(const std::vector<PrefWrite>& writes) {
+  if (writes.empty()) return true;
+  const auto failure = failedTransaction(writes);
+  if (!failure) return true;
+  std::string keys;
+  for (const PrefWrite& entry : writes) keys += (keys.empty() ? "" : ", ") + named(entry.key);
+  db_.log().error("Cannot save " + keys + ": " + *failure);
+  return false;
+}
 
 }  // namespace platform::local

@@ -24,13 +24,10 @@ class SqlitePrefs final : public Prefs {
 
   explicit SqlitePrefs(SqliteDatabase db);
 
-  std::int32_t getInt(std::string_view key) override;
-  float getFloat(std::string_view key) override;
-  std::string getString(std::string_view key) override;
-  void setInt(std::string_view key, std::int32_t value) override;
-  void setFloat(std::string_view key, float value) override;
-  void setString(std::string_view key, std::string_view value) override;
-  bool has(std::string_view key) override;
+  std::optional<std::int32_t> findInt(std::string_view key) override;
+  std::optional<float> findFloat(std::string_view key) override;
+  std::optional<std::string> findString(std::string_view key) override;
+  bool setAll(const std::vector<PrefWrite>& writes) override;
 
   bool inMemoryOnly() const { return db_.inMemory(); }
 
@@ -43,7 +40,9 @@ class SqlitePrefs final : public Prefs {
   };
   // The stored value when present with that type; a mismatch writes an error line.
   std::optional<StoredValue> lookup(std::string_view key, std::string_view type);
-  void write(std::string_view key, std::string_view type, const auto& value);
+  bool write(const PrefWrite& entry);
+  // Writes them in one transaction; the reason when SQLite refused, nothing written then.
+  std::optional<std::string> failedTransaction(const std::vector<PrefWrite>& writes);
 
   SqliteDatabase db_;
   std::optional<Statement> select_;

@@ -1,0 +1,1 @@
+#include "platform/ValidUtf8.h"
