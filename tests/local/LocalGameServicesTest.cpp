@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <ctime>
+#include <limits>
+
 #include "BlankScreen.h"
 #include "TempDir.h"
 #include "app/AllGames.h"
@@ -26,6 +30,22 @@ TEST(FormatMilliseconds, AsTheClockShowsIt) {
   const std::pair<std::int64_t, const char*> cases[] = {
       {42500, "00:42.500"}, {67250, "01:07.250"}, {3725000, "62:05.000"}, {0, "00:00.000"}, {999, "00:00.999"}};
   for (const auto& [ms, text] : cases) EXPECT_EQ(platform::local::formatMilliseconds(ms), text);
+}
+
+TEST(ShownDate, InLocalTimeOrADashWhenNoCalendarReachesIt) {
+  setenv("TZ", "UTC", 1);
+  tzset();
+  const std::pair<std::int64_t, const char*> cases[] = {
+      {0, "1970-01-01"},
+      {1798000000, "2026-12-23"},
+      {-86400, "1969-12-31"},
+      {253402300799, "9999-12-31"},
+      {253402300800, "-"},                                  // year 10000 does not fit the column
+      {31556926LL * 1000000000LL, "-"},                     // a thousand million years on
+      {std::numeric_limits<std::int64_t>::max(), "-"},      // past what the calendar can count
+      {std::numeric_limits<std::int64_t>::min(), "-"},
+  };
+  for (const auto& [seconds, shown] : cases) EXPECT_EQ(platform::local::shownDate(seconds), shown) << seconds;
 }
 
 TEST(Achievements, FollowTheScoresAndRecords) {

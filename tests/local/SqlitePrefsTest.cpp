@@ -4,6 +4,7 @@
 
 #include <fstream>
 
+#include "FaultyVfs.h"
 #include "TempDir.h"
 #include "platform/Log.h"
 #include "platform/local/SqlitePrefs.h"
@@ -170,6 +171,125 @@ TEST(SqlitePrefs, OutOfRangeStoredValuesReadAsAbsentWithAnErrorLine) {
   EXPECT_EQ(log.lines(LogLevel::Error).size(), 3u);
   EXPECT_TRUE(
       log.contains(LogLevel::Error, "Stored \"Memory Puzzle Level\" holds 9999999999, not a 32-bit integer; reading it as absent"));
+}
+
+// What the file holds under that key, read from outside.
+std::string rawValue(const std::filesystem::path& file, const char* key) {
+  sqlite3* db = nullptr;
+  sqlite3_open(file.c_str(), &db);
+  sqlite3_stmt* statement = nullptr;
+  sqlite3_prepare_v2(db, "SELECT type || ' ' || quote(value) FROM prefs WHERE key = ?1", -1, &statement, nullptr);
+  sqlite3_bind_text(statement, 1, key, -1, SQLITE_STATIC);
+  std::string value = "absent";
+  if (sqlite3_step(statement) == SQLITE_ROW) value = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+  sqlite3_finalize(statement);
+  sqlite3_close(db);
+  return value;
+}
+
+bool anyKeptAside(const std::filesystem::path& folder) {
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    if (entry.path().filename().string().find(".corrupt-") != std::string::npos) return true;
+  }
+  return false;
+}
+
+TEST(SqlitePrefs, KeysWrittenTogetherAreAllKeptOrNoneWithAnErrorLine) {
+  TempDir dir;
+  Log log;
+  const auto file = dir / "store.db";
+  SqlitePrefs::open(file, log)->setAll({{"time1", 99.5f}, {"txttime1", std::string("01:39.500")}});
+  tamper(file,
+         "CREATE TRIGGER refuse BEFORE INSERT ON prefs WHEN NEW.key = 'txttime1'"
+         " BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+  auto prefs = SqlitePrefs::open(file, log);
+  EXPECT_FALSE(prefs->setAll({{"time1", 42.5f}, {"txttime1", std::string("00:42.500")}}));
+  EXPECT_EQ(prefs->getFloat("time1"), 99.5f) << "the first key of the group is not kept alone";
+  EXPECT_EQ(prefs->getString("txttime1"), "01:39.500");
+  EXPECT_TRUE(log.contains(LogLevel::Error, "Cannot save \"time1\", \"txttime1\": disk full"));
+
+  EXPECT_TRUE(prefs->setAll({{"scorearcade", 27}, {"levelarcade", 1}})) << "the store goes on after a refusal";
+  EXPECT_EQ(SqlitePrefs::open(file, log)->getInt("levelarcade"), 1);
+}
+
+TEST(SqlitePrefs, WrongTypedOrOutOfRangeValuesAreAbsentForEveryQuestionAndStayStored) {
+  struct Case {
+    const char* key;
+    const char* stored;  // SQL for the row's type and value
+    const char* asked;   // the type the game asks for
+  };
+  const Case cases[] = {
+      {"scorearcade", "'int', 2147483648", "int"},  {"levelarcade", "'int', -2147483649", "int"},
+      {"numpartidas", "'string', 'seven'", "int"},  {"nivel", "'int', 'two'", "int"},
+      {"txttime1", "'int', 5", "string"},           {"idioma", "'string', 7", "string"},
+      {"sonido", "'float', 1.0", "string"},         {"time1", "'float', 1e300", "float"},
+      {"time2", "'float', 'fast'", "float"},        {"time3", "'string', '12.5'", "float"},
+      {"privacyconsent", "'int', 1", "string"},     {"Memory Puzzle Level", "'float', 2.5", "int"},
+  };
+  TempDir dir;
+  Log log;
+  const auto file = dir / "store.db";
+  SqlitePrefs::open(file, log);
+  for (const Case& c : cases) {
+    tamper(file, ("INSERT INTO prefs VALUES ('" + std::string(c.key) + "', " + c.stored + ")").c_str());
+  }
+  std::vector<std::string> before;
+  for (const Case& c : cases) before.push_back(rawValue(file, c.key));
+
+  auto prefs = SqlitePrefs::open(file, log);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    const std::string asked = c.asked;
+    if (asked == "int") {
+      EXPECT_FALSE(prefs->findInt(c.key));
+      EXPECT_EQ(prefs->getInt(c.key), 0);
+    }
+    if (asked == "float") {
+      EXPECT_FALSE(prefs->findFloat(c.key));
+      EXPECT_EQ(prefs->getFloat(c.key), 0.0f);
+    }
+    if (asked == "string") {
+      EXPECT_FALSE(prefs->findString(c.key));
+      EXPECT_EQ(prefs->getString(c.key), "");
+    }
+  }
+  for (std::size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(rawValue(file, cases[i].key), before[i]) << "kept";
+}
+
+TEST(SqlitePrefs, StoreThatOpensReadOnlyRunsInMemoryFromWhatItHolds) {
+  TempDir dir;
+  Log log;
+  const auto file = dir / "store.db";
+  SqlitePrefs::open(file, log)->setString("sonido", "on");
+  {
+    FaultyVfs readOnly(FaultyVfs::Fault::readOnly);
+    auto prefs = SqlitePrefs::open(file, log);
+    EXPECT_TRUE(prefs->inMemoryOnly());
+    ASSERT_EQ(log.lines(LogLevel::Error).size(), 1u);
+    EXPECT_NE(log.lines(LogLevel::Error)[0].find("in memory only"), std::string::npos) << log.lines(LogLevel::Error)[0];
+    EXPECT_EQ(prefs->getString("sonido"), "on") << "the player's settings are still read";
+    EXPECT_TRUE(prefs->setString("sonido", "off")) << "and a change holds for this run";
+    EXPECT_EQ(prefs->getString("sonido"), "off");
+  }
+  EXPECT_EQ(rawValue(file, "sonido"), "string 'on'");
+  EXPECT_FALSE(anyKeptAside(dir.path()));
+}
+
+TEST(SqlitePrefs, InputOutputErrorWhileCheckingKeepsTheFileWhereItIs) {
+  TempDir dir;
+  Log log;
+  const auto file = dir / "store.db";
+  SqlitePrefs::open(file, log)->setInt("scorearcade", 27);
+  {
+    FaultyVfs failingDisk(FaultyVfs::Fault::readsFailPastPage);
+    auto prefs = SqlitePrefs::open(file, log);
+    EXPECT_TRUE(prefs->inMemoryOnly());
+    ASSERT_EQ(log.lines(LogLevel::Error).size(), 1u);
+    EXPECT_NE(log.lines(LogLevel::Error)[0].find("in memory only"), std::string::npos) << log.lines(LogLevel::Error)[0];
+    EXPECT_TRUE(prefs->setInt("scorearcade", 30)) << "the game goes on";
+  }
+  EXPECT_FALSE(anyKeptAside(dir.path())) << "a sound file is not moved aside";
+  EXPECT_EQ(SqlitePrefs::open(file, log)->getInt("scorearcade"), 27);
 }
 
 TEST(SqlitePrefs, ExtremeIntegersRoundTrip) {

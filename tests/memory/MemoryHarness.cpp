@@ -13,6 +13,7 @@ testing_support::HostOptions Memory::options(const MemorySetup& setup) {
   options.frameStep = setup.step;
   options.localServices = setup.localServices;
   options.adAvailability = setup.ads;
+  options.prefs = setup.prefs;
   options.screens = [setup](platform::ScreenRegistry& registry) {
     testing_support::addMissingMenuStandIns(registry);
     registry.add("Test memory", [setup](Element root, platform::Engine& engine) {

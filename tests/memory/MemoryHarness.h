@@ -27,6 +27,8 @@ struct MemorySetup {
   double step = platform::headless::HeadlessFrontEnd::kDefaultStep;
   bool localServices = false;
   platform::local::AdAvailability ads = platform::local::AdAvailability::Never;
+  // A store of the test's own in place of a fresh one.
+  std::shared_ptr<platform::Prefs> prefs;
 };
 
 // The memory screen on the test host, with the moves a player makes.

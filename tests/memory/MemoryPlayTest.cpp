@@ -118,6 +118,20 @@ TEST_F(FixedGame, BackKeyLeavesForTheMainMenuAtAnyTime) {
   EXPECT_EQ(host().screen(), "Inicio");
 }
 
+TEST(FixedClock, AnHourOfFramesThatBinaryCannotHoldExactlyDoesNotDrift) {
+  MemorySetup setup;
+  setup.ints["nivel"] = 1;
+  setup.step = 0.1;  // not exact in binary: a single-precision sum loses seconds over an hour
+  Memory memory(setup);
+  memory.open();
+  memory.dealAll();
+  memory.tap(memory.cards().front());
+  memory.host().frame(4);
+  const double atStart = memory.game().elapsed();
+  memory.host().frame(36000);
+  EXPECT_NEAR(memory.game().elapsed(), atStart + 3600.0, 0.001);
+}
+
 TEST(FixedClock, ReadsOneMinuteSevenAfterSixtySevenAndAQuarterSeconds) {
   MemorySetup setup;
   setup.ints["nivel"] = 1;

@@ -151,7 +151,9 @@ TEST_F(SignedOutMenu, ResultArrivingAfterTheMenuWasLeftIsDropped) {
 
 struct LanguageCase {
   const char* name;
-  const char* code;
+  const char* code;       // stored as "idioma"; an integer when null
+  const char* pictures;   // the code the pictures are named with
+  bool fallsBack = false;  // to English, with one error line
 };
 void PrintTo(const LanguageCase& c, std::ostream* os) { *os << c.name; }
 
@@ -159,21 +161,36 @@ class MenuPictures : public ::testing::TestWithParam<LanguageCase> {};
 
 TEST_P(MenuPictures, FollowTheStoredLanguage) {
   platform::Log storeLog;
-  const std::string code = GetParam().code;
-  TestHost host(menuOptions(storeWith(storeLog, [&](platform::Prefs& p) { p.setString("idioma", code); })));
+  const LanguageCase& c = GetParam();
+  TestHost host(menuOptions(storeWith(storeLog, [&](platform::Prefs& p) {
+    if (c.code == nullptr) {
+      p.setInt("idioma", 5);
+    } else {
+      p.setString("idioma", c.code);
+    }
+  })));
   host.boot();
   const std::pair<const char*, const char*> pictures[] = {
       {"botonEasy", "botoneasy_"},   {"botonMedium", "botonmedium_"}, {"botonHard", "botonhard_"},
       {"botonVeryHard", "botonveryhard_"}, {"botonExtra", "botonextra_"}, {"botonRecords", "botonscores_"},
       {"titulo", "titulo_"}};
-  for (const auto& [element, prefix] : pictures) EXPECT_EQ(host.picture(element), prefix + code) << element;
+  for (const auto& [element, prefix] : pictures) {
+    EXPECT_EQ(host.picture(element), std::string(prefix) + c.pictures) << element;
+  }
   EXPECT_EQ(host.picture("botonSettings"), "boton_settings") << "not localised";
+  int fallbackLines = 0;
+  for (const std::string& line : host.errorLines()) fallbackLines += line.rfind("No pictures for the language", 0) == 0;
+  EXPECT_EQ(fallbackLines, c.fallsBack ? 1 : 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, MenuPictures,
-                         ::testing::Values(LanguageCase{"en", "en"}, LanguageCase{"es", "es"}, LanguageCase{"fr", "fr"},
-                                           LanguageCase{"de", "de"}, LanguageCase{"it", "it"},
-                                           LanguageCase{"pt", "pt"}),
+                         ::testing::Values(LanguageCase{"en", "en", "en"}, LanguageCase{"es", "es", "es"},
+                                           LanguageCase{"fr", "fr", "fr"}, LanguageCase{"de", "de", "de"},
+                                           LanguageCase{"it", "it", "it"}, LanguageCase{"pt", "pt", "pt"},
+                                           LanguageCase{"empty", "", "en", true}, LanguageCase{"unknown", "xx", "en", true},
+                                           LanguageCase{"upper_case", "DE", "en", true},
+                                           // Not a string: read as absent, so start-up writes the device's language.
+                                           LanguageCase{"integer", nullptr, "en"}),
                          testing_support::ByName{});
 
 TEST_F(MainMenu, BackKeyQuits) {

@@ -69,6 +69,7 @@ TEST_F(GameManagerTest, NewLadderWritesLevelThenScoreAndOpensTheLadder) {
   manager->nivelExtraNew();
   EXPECT_EQ(store->writes,
             (std::vector<std::string>{"setInt Memory Puzzle Level 0", "setInt Memory Puzzle Score 0"}));
+  EXPECT_EQ(store->groups.back(), 2u) << "in one write, so that a crash cannot keep one without the other";
   host.frame();
   EXPECT_EQ(host.screen(), "Memory game levels");
 }

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <system_error>
 #include <utility>
 
@@ -51,6 +52,16 @@ bool moveAside(const std::filesystem::path& file, const std::filesystem::path& a
 
 bool isDamage(int code) { return code == SQLITE_NOTADB || code == SQLITE_CORRUPT; }
 
+// The check reports a page it could not read as "... error code=266": only
+// a code that means damage makes the file damaged; an I/O error does not.
+bool reportsDamage(const std::string& verdict) {
+  constexpr std::string_view kCode = "error code=";
+  const std::size_t at = verdict.find(kCode);
+  if (at == std::string::npos) return true;
+  const int code = std::atoi(verdict.c_str() + at + kCode.size());
+  return isDamage(code & 0xff);
+}
+
 bool isReadOnly(int code) { return (code & 0xff) == SQLITE_READONLY; }
 
 }  // namespace
@@ -74,7 +85,7 @@ std::optional<SqliteDatabase::Failure> SqliteDatabase::quickCheck(sqlite3* db) {
   std::optional<Failure> failure;
   if (sqlite3_step(statement) == SQLITE_ROW) {
     const std::string verdict = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
-    if (verdict != "ok") failure = Failure{verdict, true};
+    if (verdict != "ok") failure = Failure{verdict, reportsDamage(verdict)};
   } else {
     failure = failureOf(db, sqlite3_errmsg(db));
   }
