@@ -115,6 +115,12 @@ std::vector<std::string> valuesOf(platform::Prefs& prefs, const Group& group) {
   return values;
 }
 
+void seed(platform::Prefs& store, const Session& session) {
+  for (const auto& [key, value] : session.ints) store.setInt(key, value);
+  for (const auto& [key, value] : session.floats) store.setFloat(key, value);
+  for (const auto& [key, value] : session.strings) store.setString(key, value);
+}
+
 struct Outcome {
   std::size_t keysWritten;
   std::vector<std::vector<std::string>> groups;  // each group's values after the session
@@ -124,9 +130,7 @@ struct Outcome {
 Outcome play(const Session& session, std::size_t failingKey) {
   platform::Log storeLog;
   auto store = std::make_shared<FailingPrefs>(platform::local::SqlitePrefs::inMemory(storeLog));
-  for (const auto& [key, value] : session.ints) store->setInt(key, value);
-  for (const auto& [key, value] : session.floats) store->setFloat(key, value);
-  for (const auto& [key, value] : session.strings) store->setString(key, value);
+  seed(*store, session);
   MemorySetup setup;
   setup.ladder = session.ladder;
   setup.prefs = store;
@@ -141,9 +145,7 @@ Outcome play(const Session& session, std::size_t failingKey) {
 std::vector<std::vector<std::string>> before(const Session& session) {
   platform::Log storeLog;
   auto store = platform::local::SqlitePrefs::inMemory(storeLog);
-  for (const auto& [key, value] : session.ints) store->setInt(key, value);
-  for (const auto& [key, value] : session.floats) store->setFloat(key, value);
-  for (const auto& [key, value] : session.strings) store->setString(key, value);
+  seed(*store, session);
   std::vector<std::vector<std::string>> groups;
   for (const Group& group : session.groups) groups.push_back(valuesOf(*store, group));
   return groups;
