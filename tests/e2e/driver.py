@@ -8,6 +8,38 @@ import subprocess
 import tempfile
 
 
+# The store's table as the game creates it (src/platform/local/SqlitePrefs.h).
+PREFS_SCHEMA = ("CREATE TABLE IF NOT EXISTS prefs ("
+                " key TEXT PRIMARY KEY NOT NULL,"
+                " type TEXT NOT NULL CHECK (type IN ('int', 'float', 'string')),"
+                " value NOT NULL"
+                ") WITHOUT ROWID")
+
+
+def seed_store(data_dir, rows):
+    """Writes a store as the game keeps it (WAL, the game's schema) before a run;
+    rows are (key, type, value)."""
+    os.makedirs(data_dir, exist_ok=True)
+    db = sqlite3.connect(os.path.join(data_dir, "store.db"))
+    try:
+        db.execute("PRAGMA journal_mode=WAL")
+        db.execute(PREFS_SCHEMA)
+        db.executemany("INSERT INTO prefs (key, type, value) VALUES (?, ?, ?)", rows)
+        db.commit()
+    finally:
+        db.close()
+
+
+def stored_row(data_dir, key):
+    """(type, value) of a key as the store holds it, or None."""
+    db = sqlite3.connect(os.path.join(data_dir, "store.db"))
+    try:
+        row = db.execute("SELECT type, value FROM prefs WHERE key = ?", (key,)).fetchone()
+    finally:
+        db.close()
+    return tuple(row) if row else None
+
+
 def walk(element):
     yield element
     for child in element["children"]:
@@ -25,10 +57,13 @@ def named(dump, name):
 class Player:
     """The program in automation mode, driven one command at a time."""
 
-    def __init__(self, test, binary, *options):
+    def __init__(self, test, binary, *options, store=()):
+        """store: rows (key, type, value) the store holds before the game starts."""
         self.dir = tempfile.TemporaryDirectory()
         test.addCleanup(self.dir.cleanup)
         self.data = os.path.join(self.dir.name, "data")
+        if store:
+            seed_store(self.data, store)
         self.process = subprocess.Popen(
             [binary, "--headless", "--data-dir", self.data, "--seed", "5", *options, "--script", "-"],
             stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True, cwd=self.dir.name)
