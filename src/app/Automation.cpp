@@ -1,11 +1,16 @@
 #include "app/Automation.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
-#include <map>
 #include <iostream>
+#include <map>
 #include <sstream>
 
+#include "platform/ValidUtf8.h"
 #include "platform/headless/TreeDump.h"
 #include "shell/ScreenNames.h"
 
@@ -13,8 +18,17 @@ namespace app {
 
 namespace {
 
-constexpr double kStep = platform::headless::HeadlessFrontEnd::kDefaultStep;
+using platform::printableExcerpt;
 
+using platform::headless::HeadlessFrontEnd;
+
+constexpr double kStep = HeadlessFrontEnd::kDefaultStep;
+// Limits against hostile scripts, far beyond what a test or a bug report
+// needs: an hour of game time for a wait, a minute for a drag, a line as long
+// as a long path.
+constexpr double kLongestWait = 3600;
+constexpr double kLongestDrag = 60;
+constexpr std::size_t kLongestLine = 4096;
 std::vector<std::string> wordsOf(std::string_view line) {
   std::istringstream in{std::string(line)};
   std::vector<std::string> words;
@@ -22,30 +36,32 @@ std::vector<std::string> wordsOf(std::string_view line) {
   return words;
 }
 
+// Infinities and NaN read as numbers too, so that the command can say why it
+// refuses them; a number too large for a double reads as an infinity.
 std::optional<double> number(const std::string& text) {
-  try {
-    std::size_t used = 0;
-    const double value = std::stod(text, &used);
-    if (used != text.size() || !std::isfinite(value)) return std::nullopt;
-    return value;
-  } catch (const std::exception&) {
-    return std::nullopt;
-  }
+  char* end = nullptr;
+  const double value = std::strtod(text.c_str(), &end);
+  if (text.empty() || end != text.c_str() + text.size()) return std::nullopt;
+  return value;
 }
 
-using PointerStep = void (platform::headless::HeadlessFrontEnd::*)(platform::Vec2);
+using PointerStep = void (HeadlessFrontEnd::*)(platform::Vec2);
 
 // A drag taken apart, one frame a step.
 const std::map<std::string, PointerStep, std::less<>>& pointerSteps() {
-  using platform::headless::HeadlessFrontEnd;
   static const std::map<std::string, PointerStep, std::less<>> steps{
       {"press", &HeadlessFrontEnd::mouseDown}, {"move", &HeadlessFrontEnd::mouseMove}, {"release", &HeadlessFrontEnd::mouseUp}};
   return steps;
 }
 
-int framesFor(double seconds) { return static_cast<int>(std::lround(std::max(0.0, seconds) / kStep)); }
-
 }  // namespace
+
+struct Automation::Command {
+  std::string_view name;
+  std::size_t arguments;
+  bool numbers;  // every argument must read as a number
+  bool (Automation::*run)(const Line&);
+};
 
 Automation::Automation(Game& game, int windowWidth, int windowHeight)
     : game_(game), frontEnd_(game.engine()), windowWidth_(windowWidth), windowHeight_(windowHeight) {}
@@ -65,64 +81,118 @@ bool Automation::fail(const std::string& why) {
   return false;
 }
 
-bool Automation::run(std::string_view line) {
-  const std::vector<std::string> words = wordsOf(line);
-  if (words.empty() || words.front().front() == '#') return true;
-  const std::string& command = words.front();
-  std::vector<double> numbers;
-  for (std::size_t i = 1; i < words.size(); ++i) {
-    if (const auto value = number(words[i])) numbers.push_back(*value);
+bool Automation::run(std::string_view text) {
+  static constexpr std::array<Command, 10> kCommands{{
+      {"wait", 1, true, &Automation::wait},
+      {"tap", 2, true, &Automation::tapAt},
+      {"tap", 1, false, &Automation::tapOn},
+      {"drag", 5, true, &Automation::drag},
+      {"press", 2, true, &Automation::pointerStep},
+      {"move", 2, true, &Automation::pointerStep},
+      {"release", 2, true, &Automation::pointerStep},
+      {"back", 0, false, &Automation::back},
+      {"screenshot", 1, false, &Automation::screenshot},
+      {"dump", 1, false, &Automation::dump},
+  }};
+  const auto cannotDo = [&] { return fail("cannot do \"" + printableExcerpt(text) + "\": see the README for the commands"); };
+  if (text.size() > kLongestLine) {
+    return fail("cannot do a line longer than " + std::to_string(kLongestLine) + " bytes: \"" + printableExcerpt(text) + "\"");
   }
-  const bool allNumbers = numbers.size() + 1 == words.size();
-
-  if (command == "wait" && words.size() == 2 && allNumbers) return wait(numbers[0]);
-  if (command == "tap" && words.size() == 3 && allNumbers) return tap({static_cast<float>(numbers[0]), static_cast<float>(numbers[1])});
-  if (command == "tap" && words.size() == 2) {
-    const platform::Element target = find(words[1]);
-    if (!target) return fail("tap: no shown element named \"" + words[1] + "\"");
-    return tap(target.worldRect().center());
+  Line line{wordsOf(text), {}};
+  if (line.words.empty() || line.words.front().front() == '#') return true;
+  const std::size_t arguments = line.words.size() - 1;
+  const auto command = std::find_if(kCommands.begin(), kCommands.end(), [&](const Command& c) {
+    return c.name == line.words.front() && c.arguments == arguments;
+  });
+  if (command == kCommands.end()) return cannotDo();
+  for (std::size_t i = 1; command->numbers && i < line.words.size(); ++i) {
+    const auto value = number(line.words[i]);
+    if (!value) return cannotDo();
+    line.numbers.push_back(*value);
   }
-  if (command == "drag" && words.size() == 6 && allNumbers) {
-    return drag({static_cast<float>(numbers[0]), static_cast<float>(numbers[1])},
-                {static_cast<float>(numbers[2]), static_cast<float>(numbers[3])}, numbers[4]);
-  }
-  if (const auto step = pointerSteps().find(command); step != pointerSteps().end() && words.size() == 3 && allNumbers) {
-    (frontEnd_.*(step->second))({static_cast<float>(numbers[0]), static_cast<float>(numbers[1])});
-    frontEnd_.frame();
-    return true;
-  }
-  if (command == "back" && words.size() == 1) {
-    frontEnd_.back();
-    frontEnd_.frame();
-    return true;
-  }
-  if (command == "screenshot" && words.size() == 2) return screenshot(words[1]);
-  if (command == "dump" && words.size() == 2) return dump(words[1]);
-  return fail("cannot do \"" + std::string(line) + "\": see the README for the commands");
+  return (this->*(command->run))(line);
 }
 
-bool Automation::wait(double seconds) {
-  for (int i = framesFor(seconds); i > 0 && frontEnd_.running(); --i) frontEnd_.frame();
+std::optional<std::int64_t> Automation::framesFor(const Line& line, std::size_t argument, double longest) {
+  const double seconds = line.numbers[argument];
+  if (seconds >= 0 && seconds <= longest) return static_cast<std::int64_t>(std::llround(seconds / kStep));
+  fail(line.words.front() + ": the time must be from 0 to " + platform::formatFloat(static_cast<float>(longest)) +
+       " seconds, not \"" + printableExcerpt(line.words[argument + 1]) + "\"");
+  return std::nullopt;
+}
+
+// Taps are in canvas units, so the canvas bounds them; a point beyond it
+// would also not survive the narrowing to float.
+std::optional<platform::Vec2> Automation::canvasPoint(const Line& line, std::size_t argument) {
+  const platform::Vec2 canvas = game_.engine().tree().canvasSize();
+  const double x = line.numbers[argument];
+  const double y = line.numbers[argument + 1];
+  const bool onCanvas = x >= 0 && x <= canvas.x && y >= 0 && y <= canvas.y;  // NaN is on no canvas
+  if (onCanvas) return platform::Vec2{static_cast<float>(x), static_cast<float>(y)};
+  fail(line.words.front() + ": the point (" + printableExcerpt(line.words[argument + 1]) + ", " +
+       printableExcerpt(line.words[argument + 2]) + ") lies off the canvas, which is " + platform::formatFloat(canvas.x) +
+       " × " + platform::formatFloat(canvas.y) + " units");
+  return std::nullopt;
+}
+
+bool Automation::wait(const Line& line) {
+  const auto frames = framesFor(line, 0, kLongestWait);
+  if (!frames) return false;
+  for (std::int64_t i = *frames; i > 0 && frontEnd_.running(); --i) frontEnd_.frame();
   return true;
 }
 
-bool Automation::tap(platform::Vec2 point) {
+bool Automation::tapAt(const Line& line) {
+  const auto point = canvasPoint(line, 0);
+  if (!point) return false;
+  tap(*point);
+  return true;
+}
+
+bool Automation::tapOn(const Line& line) {
+  const std::string& name = line.words[1];
+  const platform::Element target = find(name);
+  if (!target) return fail("tap: no shown element named \"" + printableExcerpt(name) + "\"");
+  tap(target.worldRect().center());
+  return true;
+}
+
+void Automation::tap(platform::Vec2 point) {
   frontEnd_.mouseDown(point);
   frontEnd_.frame();
   frontEnd_.mouseUp(point);
   frontEnd_.frame();
+}
+
+bool Automation::drag(const Line& line) {
+  const auto from = canvasPoint(line, 0);
+  if (!from) return false;
+  const auto to = canvasPoint(line, 2);
+  if (!to) return false;
+  const auto frames = framesFor(line, 4, kLongestDrag);
+  if (!frames) return false;
+  frontEnd_.mouseDown(*from);
+  frontEnd_.frame();
+  const std::int64_t steps = std::max<std::int64_t>(1, *frames);
+  for (std::int64_t i = 1; i <= steps; ++i) {
+    frontEnd_.mouseMove(*from + (*to - *from) * (static_cast<float>(i) / static_cast<float>(steps)));
+    frontEnd_.frame();
+  }
+  frontEnd_.mouseUp(*to);
+  frontEnd_.frame();
   return true;
 }
 
-bool Automation::drag(platform::Vec2 from, platform::Vec2 to, double seconds) {
-  frontEnd_.mouseDown(from);
+bool Automation::pointerStep(const Line& line) {
+  const auto point = canvasPoint(line, 0);
+  if (!point) return false;
+  (frontEnd_.*(pointerSteps().at(line.words.front())))(*point);
   frontEnd_.frame();
-  const int steps = std::max(1, framesFor(seconds));
-  for (int i = 1; i <= steps; ++i) {
-    frontEnd_.mouseMove(from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps)));
-    frontEnd_.frame();
-  }
-  frontEnd_.mouseUp(to);
+  return true;
+}
+
+bool Automation::back(const Line&) {
+  frontEnd_.back();
   frontEnd_.frame();
   return true;
 }
@@ -134,7 +204,7 @@ platform::Element Automation::find(std::string_view name) const {
   return tree.find(name);
 }
 
-bool Automation::screenshot(const std::string& file) {
+bool Automation::screenshot(const Line& line) {
   if (!canvas_) {
     platform::FileResources& resources = game_.resources();
     canvas_ = std::make_unique<platform::sdl::OffscreenCanvas>(
@@ -144,15 +214,32 @@ bool Automation::screenshot(const std::string& file) {
   if (!canvas_->ready()) return fail("screenshot: cannot draw");
   platform::Engine& engine = game_.engine();
   canvas_->draw(engine.tree(), engine.device().backgroundColor());
-  return canvas_->savePng(file);
+  return canvas_->savePng(line.words[1]);
 }
 
-bool Automation::dump(const std::string& file) {
+bool Automation::dump(const Line& line) {
+  const std::string& file = line.words[1];
   std::ofstream out(file, std::ios::binary);
   out << platform::headless::dumpJson(game_.engine());
-  if (!out) return fail("dump: cannot write " + file);
+  if (!out) return fail("dump: cannot write " + printableExcerpt(file));
   return true;
 }
+
+namespace {
+
+// One line of a script, of which no more than one byte past the longest line
+// is kept: a hostile line of any length costs no memory, and is refused.
+bool readLine(std::istream& in, std::string& line) {
+  line.clear();
+  std::streambuf& bytes = *in.rdbuf();
+  for (auto c = bytes.sbumpc(); c != std::streambuf::traits_type::eof(); c = bytes.sbumpc()) {
+    if (c == '\n') return true;
+    if (line.size() <= kLongestLine) line += static_cast<char>(c);
+  }
+  return !line.empty();
+}
+
+}  // namespace
 
 int runScript(Game& game, const Options& options, std::ostream& out) {
   const bool interactive = *options.script == "-";
@@ -168,7 +255,7 @@ int runScript(Game& game, const Options& options, std::ostream& out) {
   Automation automation(game, options.windowWidth, options.windowHeight);
   automation.start();
   bool failed = false;
-  for (std::string line; !automation.quitting() && std::getline(in, line);) {
+  for (std::string line; !automation.quitting() && readLine(in, line);) {
     failed |= !automation.run(line);
     if (interactive) out << "done" << std::endl;
   }

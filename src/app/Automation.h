@@ -1,9 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <iosfwd>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/Game.h"
 #include "platform/headless/HeadlessFrontEnd.h"
@@ -23,15 +26,35 @@ class Automation {
   // Boots the game on its start-up screen.
   void start();
   // One command; false, with an error line, when it could not be done.
-  bool run(std::string_view line);
+  // The line may hold any bytes: the error line quotes it cut short and with
+  // its control bytes and bytes that are not UTF-8 escaped.
+  bool run(std::string_view text);
   bool quitting() const { return !frontEnd_.running(); }
 
  private:
-  bool wait(double seconds);
-  bool tap(platform::Vec2 point);
-  bool drag(platform::Vec2 from, platform::Vec2 to, double seconds);
-  bool screenshot(const std::string& file);
-  bool dump(const std::string& file);
+  // A command's words, its name first, and its arguments read as numbers
+  // when it takes numbers.
+  struct Line {
+    std::vector<std::string> words;
+    std::vector<double> numbers;
+  };
+  struct Command;
+
+  bool wait(const Line& line);
+  bool tapAt(const Line& line);
+  bool tapOn(const Line& line);
+  bool drag(const Line& line);
+  bool pointerStep(const Line& line);
+  bool back(const Line& line);
+  bool screenshot(const Line& line);
+  bool dump(const Line& line);
+  void tap(platform::Vec2 point);
+  // The frames of a time argument, or nothing, with an error line, when it
+  // is not a time from 0 to the longest.
+  std::optional<std::int64_t> framesFor(const Line& line, std::size_t argument, double longest);
+  // The point of two arguments, or nothing, with an error line, when it lies
+  // off the canvas.
+  std::optional<platform::Vec2> canvasPoint(const Line& line, std::size_t argument);
   platform::Element find(std::string_view name) const;
   bool fail(const std::string& why);
 

@@ -47,12 +47,17 @@ class Run:
         return os.path.join(self.dir.name, name)
 
     def script(self, *lines):
+        status, out, log = self.raw_script(*(line.encode() for line in lines))
+        return status, out.decode(), log.decode()
+
+    def raw_script(self, *lines):
+        """A script of any bytes; the output and the log come back as bytes."""
         script = self.path("script.txt")
-        with open(script, "w") as f:
-            f.write("\n".join(lines) + "\n")
+        with open(script, "wb") as f:
+            f.write(b"\n".join(lines) + b"\n")
         # Files named in a script are relative to where the program runs.
-        result = subprocess.run([BINARY, *self.options, "--script", script], capture_output=True, text=True,
-                                timeout=120, cwd=self.dir.name)
+        result = subprocess.run([BINARY, *self.options, "--script", script], capture_output=True, timeout=120,
+                                cwd=self.dir.name)
         return result.returncode, result.stdout, result.stderr
 
     def dump(self, name):
@@ -78,6 +83,44 @@ class Driver:
         status = self.process.wait(timeout=60)
         self.process.stdout.close()
         return status
+
+
+def off_canvas(command, x, y):
+    return f"{command}: the point ({x}, {y}) lies off the canvas, which is 1080 × 1920 units"
+
+
+def bad_time(command, longest, text):
+    return f'{command}: the time must be from 0 to {longest} seconds, not "{text}"'
+
+
+# Lines a script must not get through, with the one error line each gets.
+# Echoed script text is cut to 80 characters, with control bytes and bytes
+# that are not UTF-8 as \xNN.
+HOSTILE_LINES = [
+    (b"wait 40000000", bad_time("wait", 3600, "40000000")),
+    (b"wait 1e9", bad_time("wait", 3600, "1e9")),
+    (b"wait 3600.5", bad_time("wait", 3600, "3600.5")),
+    (b"wait -5", bad_time("wait", 3600, "-5")),
+    (b"wait nan", bad_time("wait", 3600, "nan")),
+    (b"wait -inf", bad_time("wait", 3600, "-inf")),
+    (b"wait 1e400", bad_time("wait", 3600, "1e400")),
+    (b"drag 100 1000 900 1000 1e9", bad_time("drag", 60, "1e9")),
+    (b"drag 100 1000 900 1000 -0.5", bad_time("drag", 60, "-0.5")),
+    (b"drag 100 1000 900 1000 inf", bad_time("drag", 60, "inf")),
+    (b"tap 1e39 1e39", off_canvas("tap", "1e39", "1e39")),
+    (b"tap -1 500", off_canvas("tap", "-1", "500")),
+    (b"tap nan nan", off_canvas("tap", "nan", "nan")),
+    (b"press 500 1e400", off_canvas("press", "500", "1e400")),
+    (b"move 1080.5 500", off_canvas("move", "1080.5", "500")),
+    (b"release 500 1920.5", off_canvas("release", "500", "1920.5")),
+    (b"drag -100 1000 900 1000 0.5", off_canvas("drag", "-100", "1000")),
+    (b"drag 100 1000 900 -inf 0.5", off_canvas("drag", "900", "-inf")),
+    (b"fly \x07\x1b[2J\xff\xc0\xaf away",
+     'cannot do "fly \\x07\\x1B[2J\\xFF\\xC0\\xAF away": see the README for the commands'),
+    (b"tap back\\slash\xc2\x85", 'tap: no shown element named "back\\\\slash\\xC2\\x85"'),
+    (("tap " + "名" * 100).encode(), 'tap: no shown element named "' + "名" * 80 + '…"'),
+    (b"x" * 2**20, 'cannot do a line longer than 4096 bytes: "' + "x" * 80 + '…"'),
+]
 
 
 class Automation(unittest.TestCase):
@@ -135,6 +178,52 @@ class Automation(unittest.TestCase):
         self.assertIn('E cannot do "fly away"', log)
         self.assertIn('E cannot do "wait two"', log)
         self.assertTrue(os.path.exists(run.path("later.json")))
+
+    def test_hostile_lines_are_refused_and_the_next_command_runs(self):
+        start = Run(self)
+        start.script("dump start.json")
+        start_time = start.dump("start.json")["gameTime"]
+        for line, error in HOSTILE_LINES:
+            with self.subTest(line=line[:40]):
+                run = Run(self)
+                status, _, log = run.raw_script(line, b"dump after.json")
+                self.assertEqual(status, 1)
+                errors = [entry[2:] for entry in log.decode("utf-8").splitlines() if entry.startswith("E ")]
+                self.assertEqual(errors, [error])
+                # Not a frame ran for the refused line, and the dump after it was written.
+                self.assertEqual(run.dump("after.json")["gameTime"], start_time)
+
+    def test_longest_wait_and_drag_run_every_frame(self):
+        run = Run(self)
+        status, _, _ = run.script("dump start.json", "wait 3600", "dump waited.json", "drag 0 0 1080 1920 60",
+                                  "dump dragged.json")
+        self.assertEqual(status, 0)
+        start, waited, dragged = (run.dump(name)["gameTime"] for name in ("start.json", "waited.json", "dragged.json"))
+        self.assertAlmostEqual(waited - start, 3600, delta=1e-4)
+        # The press and the release take a frame each around the moves.
+        self.assertAlmostEqual(dragged - waited, 60 + 2 / 60, delta=1e-4)
+
+    def test_stored_text_that_is_not_utf8_is_dumped_as_json_and_drawn_repaired(self):
+        run = Run(self)
+        run.script("wait 0.1")  # the first start makes the store
+        stored_bytes = b"01:2\xe9.4\xff overlong \xc0\xaf surrogate \xed\xa0\x80 too high \xf4\x90\x80\x80 cut \xe2\x82"
+        with sqlite3.connect(os.path.join(run.data, "store.db")) as db:
+            db.execute("INSERT OR REPLACE INTO prefs VALUES ('txttime1', 'string', CAST(? AS TEXT))", (stored_bytes,))
+        db.close()
+        status, _, log = run.raw_script(b"tap botonRecords", b"wait 0.3", b"dump records.json", b"screenshot one.png",
+                                        b"wait 0.1", b"screenshot two.png")
+        self.assertEqual(status, 0)
+        with open(run.path("records.json"), "rb") as f:
+            dump = json.loads(f.read().decode("utf-8"))
+        self.assertEqual(dump["screen"], "Records")
+        shown = stored_bytes.decode("utf-8", "replace")
+        self.assertEqual(find(dump["root"], "TimeEasy")["text"], shown)
+        # Pango never saw the bad bytes, so it wrote no warning of its own; the
+        # renderer named the text once, though it drew it twice.
+        lines = log.decode("utf-8").splitlines()
+        self.assertTrue(all(line[:2] in ("I ", "E ") for line in lines), lines)
+        escaped = r"01:2\xE9.4\xFF overlong \xC0\xAF surrogate \xED\xA0\x80 too high \xF4\x90\x80\x80 cut \xE2\x82"
+        self.assertEqual(lines.count(f'E Text with bytes that are not UTF-8, drawn with U+FFFD: "{escaped}"'), 1, lines)
 
     def test_back_key_on_the_main_menu_quits(self):
         run = Run(self)

@@ -7,6 +7,7 @@
 
 #include "platform/Behaviour.h"
 #include "platform/ElementParts.h"
+#include "platform/ValidUtf8.h"
 
 namespace platform::headless {
 
@@ -101,19 +102,23 @@ void element(Element e, std::string& out) {
 
 std::string jsonString(std::string_view text) {
   std::string out = "\"";
-  for (const char ch : text) {
-    const auto c = static_cast<unsigned char>(ch);
-    if (c == '"' || c == '\\') {
+  while (!text.empty()) {
+    const Utf8Character c = firstUtf8Character(text);
+    const std::string_view bytes = text.substr(0, c.length);
+    text.remove_prefix(c.length);
+    if (!c.valid) {
+      out += kReplacementCharacter;
+    } else if (c.codePoint == '"' || c.codePoint == '\\') {
       out += '\\';
-      out += ch;
-    } else if (c == '\n') {
+      out += bytes;
+    } else if (c.codePoint == '\n') {
       out += "\\n";
-    } else if (c < 0x20) {
+    } else if (isControlCharacter(c.codePoint)) {
       char escaped[8];
-      std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
+      std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(c.codePoint));
       out += escaped;
     } else {
-      out += ch;
+      out += bytes;
     }
   }
   return out + "\"";

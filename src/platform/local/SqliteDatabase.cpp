@@ -72,7 +72,7 @@ SqliteDatabase::~SqliteDatabase() = default;
 
 SqliteDatabase::Failure SqliteDatabase::failureOf(sqlite3* db, std::string reason) {
   const int code = sqlite3_extended_errcode(db);
-  return Failure{std::move(reason), isDamage(code & 0xff)};
+  return Failure{std::move(reason), isDamage(code & 0xff), {}};
 }
 
 // Only a check that ran and found faults means damage: an I/O error while
@@ -85,7 +85,7 @@ std::optional<SqliteDatabase::Failure> SqliteDatabase::quickCheck(sqlite3* db) {
   std::optional<Failure> failure;
   if (sqlite3_step(statement) == SQLITE_ROW) {
     const std::string verdict = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
-    if (verdict != "ok") failure = Failure{verdict, reportsDamage(verdict)};
+    if (verdict != "ok") failure = Failure{verdict, reportsDamage(verdict), {}};
   } else {
     failure = failureOf(db, sqlite3_errmsg(db));
   }
@@ -123,7 +123,7 @@ std::variant<SqliteDatabase, SqliteDatabase::Failure> SqliteDatabase::tryOpen(co
   sqlite3* raw = nullptr;
   const int opened = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   Connection connection(raw);
-  if (opened != SQLITE_OK) return Failure{raw ? sqlite3_errmsg(raw) : "out of memory", isDamage(opened)};
+  if (opened != SQLITE_OK) return Failure{raw ? sqlite3_errmsg(raw) : "out of memory", isDamage(opened), {}};
   // A file that cannot be changed is still checked, but not switched to WAL.
   const bool readOnlyFile = sqlite3_db_readonly(raw, "main") == 1;
   if (auto failed = readOnlyFile ? quickCheck(raw) : prepareConnection(raw, schema, false)) return std::move(*failed);

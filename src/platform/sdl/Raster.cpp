@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <memory>
 
+#include "platform/ValidUtf8.h"
+
 namespace platform::sdl {
 
 namespace {
@@ -79,7 +81,8 @@ Pixels rasterizeText(const Text& text, int boxWidth, int boxHeight, float pixels
   PangoLayout* layout = static_cast<PangoLayout*>(holder.get());
 
   // Plain text, never markup: what a player typed or stored is shown as it is.
-  pango_layout_set_text(layout, text.content.c_str(), -1);
+  // Pango warns on bytes that are not UTF-8, so they show as U+FFFD.
+  pango_layout_set_text(layout, validUtf8(text.content).c_str(), -1);
   pango_layout_set_alignment(layout, alignmentOf(text.horizontal));
   if (text.wrap) {
     pango_layout_set_width(layout, boxWidth * PANGO_SCALE);

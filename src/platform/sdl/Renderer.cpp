@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/ValidUtf8.h"
 #include "platform/sdl/Raster.h"
 
 namespace platform::sdl {
@@ -274,7 +275,10 @@ SDL_Texture* Renderer::textTexture(const Text& text, int width, int height, floa
   cached.lastDrawn = drawCount_;
   if (cached.texture == nullptr) {
     const Pixels pixels = rasterizeText(text, width, height, pixelsPerUnit);
-    if (pixels.missingGlyphs > 0) log_.error("No font shows every character of \"" + text.content + "\"");
+    if (!isValidUtf8(text.content)) {
+      log_.error("Text with bytes that are not UTF-8, drawn with U+FFFD: \"" + printableExcerpt(text.content) + "\"");
+    }
+    if (pixels.missingGlyphs > 0) log_.error("No font shows every character of \"" + printableExcerpt(text.content) + "\"");
     if (pixels.width > 0) cached.texture = upload(pixels.width, pixels.height, pixels.argb.data());
   }
   return cached.texture;
