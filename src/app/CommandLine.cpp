@@ -8,7 +8,7 @@ namespace app {
 
 const char* const kUsage =
     "usage: zelquor [--data-dir DIR] [--seed N] [--device-language CODE] [--window WxH]\n"
-    "               [--ads always|never|network]\n"
+    "               [--ads always|never|network] [--frame-report FILE]\n"
     "       zelquor --headless [those options] --script FILE|-\n";
 
 namespace {
@@ -47,6 +47,7 @@ const std::map<std::string, ValueSetter>& valueOptions() {
        }},
       {"--device-language", [](const std::string& v, Options& o) { return (o.deviceLanguage = v, true); }},
       {"--window", parseWindow},
+      {"--frame-report", [](const std::string& v, Options& o) { return !v.empty() && (o.frameReport = v, true); }},
       {"--ads",
        [](const std::string& v, Options& o) {
          const auto mode = platform::local::adAvailabilityNamed(v);
@@ -77,6 +78,7 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments) {
   }
   if (options.headless && !options.script && !options.help) return {std::nullopt, "--headless needs --script FILE or -"};
   if (!options.headless && options.script) return {std::nullopt, "--script runs only with --headless"};
+  if (options.headless && options.frameReport) return {std::nullopt, "--frame-report runs only in a window"};
   return {options, ""};
 }
 

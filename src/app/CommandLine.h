@@ -19,6 +19,7 @@ struct Options {
   int windowHeight = 960;
   platform::local::AdAvailability ads = platform::local::AdAvailability::Network;
   std::optional<std::string> artDir;  // beside the program unless given
+  std::optional<std::string> frameReport;  // a file for each frame's timings, in a window
   bool help = false;
 };
 

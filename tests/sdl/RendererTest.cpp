@@ -107,6 +107,32 @@ TEST_F(RendererTest, PictureIsDrawnFromItsFileAndACutShowsItsPart) {
   EXPECT_TRUE(near(at(140, 200), Color{0, 1, 0, 1})) << "only the right half, stretched";
 }
 
+TEST_F(RendererTest, PictureHiddenAtFirstIsDrawnWhenItShows) {
+  Element later = design::box(root(), "later", RectTransform::at({0, 0}, {100, 100}, {200, 200}))
+                      .addPart(platform::Image{platform::Picture::whole("halves", 4, 4)});
+  later.setActive(false);
+  draw();
+  EXPECT_TRUE(near(at(140, 200), kBackground));
+  later.setActive(true);
+  draw();
+  EXPECT_TRUE(near(at(140, 200), kRed));
+  EXPECT_TRUE(near(at(260, 200), Color{0, 1, 0, 1}));
+}
+
+TEST_F(RendererTest, PictureThatLeavesBeforeItIsShownIsDrawnWhenItComesBack) {
+  Element gone = design::box(root(), "gone", RectTransform::at({0, 0}, {100, 100}, {200, 200}))
+                     .addPart(platform::Image{platform::Picture::whole("halves", 4, 4)});
+  gone.setActive(false);
+  draw();
+  gone.destroy();
+  draw();
+  design::box(root(), "back", RectTransform::at({0, 0}, {500, 500}, {200, 200}))
+      .addPart(platform::Image{platform::Picture::whole("halves", 4, 4)});
+  draw();
+  EXPECT_TRUE(near(at(540, 600), kRed));
+  EXPECT_TRUE(host.errorLines().empty());
+}
+
 TEST_F(RendererTest, MissingPictureDrawsNothingRatherThanABox) {
   design::box(root(), "ghost", RectTransform::at({0, 0}, {100, 100}, {200, 200}))
       .addPart(platform::Image{platform::Picture::missing("nowhere")});

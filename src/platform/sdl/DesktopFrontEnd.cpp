@@ -4,12 +4,16 @@
 
 #include <algorithm>
 #include <map>
+#include <vector>
 
+#include "platform/sdl/FrameReport.h"
 #include "platform/sdl/Renderer.h"
 
 namespace platform::sdl {
 
 namespace {
+
+using Clock = FrameReport::Clock;
 
 constexpr double kFrameSeconds = 1.0 / 60;
 // A screen that has not changed for a while, with nothing animating and no
@@ -38,9 +42,10 @@ class DesktopFrontEnd::Impl {
   Impl& operator=(const Impl&) = delete;
 
   bool open(const WindowOptions& options);
-  void run();
+  bool run();
 
  private:
+  bool startDrawing();
   InputFrame gather(double due);
   void handle(const SDL_Event& event, InputFrame& input);
   int freeTouchId() const;
@@ -53,9 +58,10 @@ class DesktopFrontEnd::Impl {
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   std::unique_ptr<Renderer> painter_;
+  std::optional<FrameReport> report_;
   bool mouseHeld_ = false;
   bool closed_ = false;
-  bool exposed_ = true;
+  bool drawingDue_ = true;  // exposed, resized or changed since the last drawing
   bool hadInput_ = false;  // this frame, so that a resting screen wakes at once
   std::map<SDL_FingerID, Touch> fingers_;  // down now, with small ids from 0
 };
@@ -67,7 +73,7 @@ DesktopFrontEnd::~DesktopFrontEnd() = default;
 
 bool DesktopFrontEnd::open(const WindowOptions& options) { return impl_->open(options); }
 
-void DesktopFrontEnd::run() { impl_->run(); }
+bool DesktopFrontEnd::run() { return impl_->run(); }
 
 DesktopFrontEnd::Impl::Impl(Engine& engine, PicturePaths picturePaths, Log& log)
     : engine_(engine), picturePaths_(std::move(picturePaths)), log_(log) {}
@@ -93,24 +99,41 @@ bool DesktopFrontEnd::Impl::open(const WindowOptions& options) {
     return false;
   }
   SDL_SetWindowMinimumSize(window_, 240, 320);
+  // The window's renderer comes with the first drawing: see startDrawing.
+  painter_ = std::make_unique<Renderer>(nullptr, picturePaths_, log_);
+  fitCanvas();
+  if (options.frameReport) {
+    report_.emplace(*options.frameReport, options.launched);
+    for (const auto& [step, at] : options.startSteps) report_->mark(step, at);
+    report_->mark("window-open");
+  }
+  return true;
+}
+
+// Starting the renderer takes tens of milliseconds (a GL driver loads); the
+// first screen's pictures decode on the painter's threads meanwhile.
+bool DesktopFrontEnd::Impl::startDrawing() {
+  painter_->prefetch(engine_.tree());
   renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
   if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
   if (renderer_ == nullptr) {
     log_.error(std::string("Cannot draw in the window: ") + SDL_GetError());
     return false;
   }
-  painter_ = std::make_unique<Renderer>(renderer_, picturePaths_, log_);
+  painter_->setOutput(renderer_);
   fitCanvas();
+  if (report_) report_->mark("renderer-started");
   return true;
 }
 
 void DesktopFrontEnd::Impl::fitCanvas() {
   int width = 0, height = 0;
-  SDL_GetRendererOutputSize(renderer_, &width, &height);
+  if (renderer_) SDL_GetRendererOutputSize(renderer_, &width, &height);
+  else SDL_GetWindowSizeInPixels(window_, &width, &height);
   if (width <= 0 || height <= 0) return;
   const float canvasWidth = 1080;
   engine_.tree().setCanvasSize({canvasWidth, canvasWidth * static_cast<float>(height) / static_cast<float>(width)});
-  exposed_ = true;
+  drawingDue_ = true;
 }
 
 Vec2 DesktopFrontEnd::Impl::canvasPoint(float windowX, float windowY) const {
@@ -120,29 +143,50 @@ Vec2 DesktopFrontEnd::Impl::canvasPoint(float windowX, float windowY) const {
   return {windowX * unitsPerPoint, (static_cast<float>(height) - windowY) * unitsPerPoint};
 }
 
-void DesktopFrontEnd::Impl::run() {
+bool DesktopFrontEnd::Impl::run() {
   double lastFrame = secondsNow();
-  double due = lastFrame;
+  double due = lastFrame - kFrameSeconds;  // the first frame at once
   int stillFrames = 0;
+  bool loadedScreen = false;
   while (!closed_ && !engine_.screens().quitting()) {
-    // Frames keep a steady pace; after a stall the next one is due at once.
+    // Frames keep a steady pace; after a stall the next one is due at once,
+    // and so is the one after a screen load: a screen may lead straight on
+    // to another, as start-up does.
     const double pace = stillFrames >= kFramesBeforeResting ? kRestingFrameSeconds : kFrameSeconds;
-    due = std::max(due + pace, secondsNow() - kFrameSeconds);
+    due = loadedScreen ? secondsNow() : std::max(due + pace, secondsNow() - kFrameSeconds);
     const InputFrame input = gather(due);
     const double now = secondsNow();
+    FrameReport::Frame timing;
+    timing.begun = Clock::now();
+    const std::string screenBefore = engine_.screens().active();
     engine_.frame(now - lastFrame, input);
     lastFrame = now;
+    timing.updated = timing.drawn = Clock::now();
 
     const bool changed = engine_.tree().takeChanged();
     const bool animating = engine_.tree().animating();
-    if (changed || exposed_ || animating) {
+    drawingDue_ = drawingDue_ || changed || animating;
+    // The first drawing waits for a screen that stays: start-up leads straight
+    // on to the menu, and its next frame follows at once.
+    loadedScreen = engine_.screens().active() != screenBefore;
+    timing.painted = drawingDue_ && (renderer_ != nullptr || !loadedScreen);
+    if (timing.painted && renderer_ == nullptr && !startDrawing()) return false;
+    if (timing.painted) {
       painter_->draw(engine_.tree(), engine_.device().backgroundColor());
+      timing.drawn = Clock::now();
       SDL_RenderPresent(renderer_);
-      exposed_ = false;
+      drawingDue_ = false;
     }
     const bool still = !changed && !animating && !hadInput_ && engine_.sequences().count() == 0;
     stillFrames = still ? stillFrames + 1 : 0;
+    if (report_) {
+      timing.presented = timing.painted ? Clock::now() : timing.drawn;
+      timing.screen = engine_.screens().active();
+      report_->add(std::move(timing));
+    }
   }
+  if (report_ && !report_->write()) log_.error("Cannot write the frame report " + report_->file().string());
+  return true;
 }
 
 // Collects the events until the next frame is due; input wakes the wait, so
@@ -185,7 +229,7 @@ void DesktopFrontEnd::Impl::handle(const SDL_Event& event, InputFrame& input) {
       return;
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) fitCanvas();
-      if (event.window.event == SDL_WINDOWEVENT_EXPOSED) exposed_ = true;
+      if (event.window.event == SDL_WINDOWEVENT_EXPOSED) drawingDue_ = true;
       return;
     case SDL_KEYDOWN:
       if (!event.key.repeat &&

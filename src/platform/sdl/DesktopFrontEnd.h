@@ -1,6 +1,12 @@
 #pragma once
 
+#include <chrono>
+#include <filesystem>
 #include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/Engine.h"
 #include "platform/sdl/PicturePaths.h"
@@ -10,6 +16,12 @@ namespace platform::sdl {
 struct WindowOptions {
   int width = 540;
   int height = 960;
+  // Where to write how long each frame took, when asked for.
+  std::optional<std::filesystem::path> frameReport;
+  // When the process began, for the report's time to the first frame, and
+  // the steps of start-up before the window that the report lists.
+  std::chrono::steady_clock::time_point launched = std::chrono::steady_clock::now();
+  std::vector<std::pair<std::string, std::chrono::steady_clock::time_point>> startSteps;
 };
 
 // The game in a resizable desktop window. It draws only when something
@@ -23,8 +35,9 @@ class DesktopFrontEnd {
 
   // False, with an error line, when no window can be opened.
   bool open(const WindowOptions& options);
-  // Runs until the game quits or the window is closed.
-  void run();
+  // Runs until the game quits or the window is closed; false, with an error
+  // line, when nothing can be drawn in the window.
+  bool run();
 
  private:
   class Impl;  // the SDL window and its events, kept out of this header

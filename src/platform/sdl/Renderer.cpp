@@ -4,11 +4,82 @@
 
 #include <algorithm>
 #include <cmath>
+#include <condition_variable>
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <thread>
 
 #include "platform/ValidUtf8.h"
 #include "platform/sdl/Raster.h"
 
 namespace platform::sdl {
+
+// A few threads for the work a drawing hands off. Each lays texts out with
+// its own Pango font map, which Pango keeps per thread.
+class TaskPool {
+ public:
+  TaskPool();
+  ~TaskPool();  // drops what has not started, waits for what has
+  TaskPool(const TaskPool&) = delete;
+  TaskPool& operator=(const TaskPool&) = delete;
+
+  template <class Work>
+  auto submit(Work work) -> std::future<decltype(work())>;
+
+ private:
+  void serve();
+
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  std::deque<std::function<void()>> queue_;
+  bool stopping_ = false;
+  std::vector<std::thread> threads_;
+};
+
+TaskPool::TaskPool() {
+  // Enough for a screen's pictures and texts; the window's own thread draws meanwhile.
+  const unsigned count = std::clamp(std::thread::hardware_concurrency(), 1u, 4u);
+  for (unsigned i = 0; i < count; ++i) threads_.emplace_back([this] { serve(); });
+}
+
+TaskPool::~TaskPool() {
+  {
+    const std::lock_guard lock(mutex_);
+    stopping_ = true;
+    queue_.clear();
+  }
+  wake_.notify_all();
+  for (auto& thread : threads_) thread.join();
+}
+
+template <class Work>
+auto TaskPool::submit(Work work) -> std::future<decltype(work())> {
+  auto task = std::make_shared<std::packaged_task<decltype(work())()>>(std::move(work));
+  auto result = task->get_future();
+  {
+    const std::lock_guard lock(mutex_);
+    queue_.emplace_back([task] { (*task)(); });
+  }
+  wake_.notify_one();
+  return result;
+}
+
+void TaskPool::serve() {
+  for (;;) {
+    std::function<void()> next;
+    {
+      std::unique_lock lock(mutex_);
+      wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+      if (stopping_) return;
+      next = std::move(queue_.front());
+      queue_.pop_front();
+    }
+    next();
+  }
+}
 
 namespace {
 
@@ -64,10 +135,49 @@ std::string textKey(const Text& text, int width, int height, float pixelsPerUnit
          text.content;
 }
 
+// The format SDL_CreateTextureFromSurface would give the surface's texture,
+// for the surfaces it converts with no more than a change of format.
+std::optional<Uint32> textureFormatFor(const SDL_Surface& surface, const std::vector<Uint32>& formats) {
+  if (surface.format->palette != nullptr || SDL_HasColorKey(const_cast<SDL_Surface*>(&surface))) return std::nullopt;
+  const Uint32 own = surface.format->format;
+  if (std::find(formats.begin(), formats.end(), own) != formats.end()) return own;
+  const bool alpha = surface.format->Amask != 0;
+  const auto match = std::find_if(formats.begin(), formats.end(), [alpha](Uint32 format) {
+    return !SDL_ISPIXELFORMAT_FOURCC(format) && SDL_ISPIXELFORMAT_ALPHA(format) == alpha;
+  });
+  if (match != formats.end()) return *match;
+  return formats.empty() ? std::nullopt : std::optional<Uint32>(formats.front());
+}
+
+// Fontconfig's set-up takes several milliseconds: better spent once the
+// first screen is up than in the first screen with text. Not sooner, for it
+// slows the start of a window's renderer.
+void warmUpFonts() {
+  for (const bool bold : {false, true}) {
+    Text sample;
+    sample.content = "Zelquor";
+    sample.bold = bold;
+    rasterizeText(sample, 64, 32, 0.5f);
+  }
+}
+
 }  // namespace
 
 Renderer::Renderer(SDL_Renderer* renderer, PicturePaths picturePaths, Log& log)
-    : renderer_(renderer), picturePaths_(std::move(picturePaths)), log_(log) {}
+    : picturePaths_(std::move(picturePaths)), log_(log) {
+  // SDL_image sets its decoders up on first use; once here, not on several threads at once.
+  IMG_Init(IMG_INIT_PNG);
+  workers_ = std::make_unique<TaskPool>();
+  if (renderer != nullptr) setOutput(renderer);
+}
+
+void Renderer::setOutput(SDL_Renderer* renderer) {
+  renderer_ = renderer;
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer_, &info) == 0) {
+    textureFormats_.assign(info.texture_formats, info.texture_formats + info.num_texture_formats);
+  }
+}
 
 Renderer::~Renderer() {
   for (auto& [name, texture] : pictures_) {
@@ -79,6 +189,7 @@ Renderer::~Renderer() {
 }
 
 void Renderer::draw(const ElementTree& tree, Color background) {
+  if (renderer_ == nullptr) return;
   ++drawCount_;
   int width = 0, height = 0;
   SDL_GetRendererOutputSize(renderer_, &width, &height);
@@ -88,11 +199,96 @@ void Renderer::draw(const ElementTree& tree, Color background) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer_, toByte(background.r), toByte(background.g), toByte(background.b), 255);
   SDL_RenderClear(renderer_);
+  prepare(tree);
   tree.visitDrawOrder([this](Element element, const ElementFrame& frame, float alpha) {
     drawElement(element, frame, alpha);
   });
   dropUnused(texts_);
   dropUnused(rounded_);
+  if (drawCount_ == 1) workers_->submit(warmUpFonts);
+}
+
+// Off the drawing thread: the file read and decoded, and converted so that
+// making its texture is a plain copy.
+Renderer::DecodedPicture Renderer::decodePicture(const std::filesystem::path& file, const std::vector<Uint32>& formats) {
+  DecodedPicture decoded;
+  SDL_Surface* surface = IMG_Load(file.c_str());
+  if (surface == nullptr) {
+    decoded.error = SDL_GetError();
+    return decoded;
+  }
+  decoded.opaque = isOpaque(surface);
+  const auto format = textureFormatFor(*surface, formats);
+  if (format && *format != surface->format->format) {
+    if (SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, *format, 0)) {
+      SDL_FreeSurface(surface);
+      surface = converted;
+    }
+  }
+  decoded.surface.reset(surface);
+  return decoded;
+}
+
+void Renderer::prepare(const ElementTree& tree) {
+  tree.visitDrawOrder([this](Element element, const ElementFrame& frame, float alpha) {
+    if (const auto* text = element.view<Text>(); text && alpha > 0) requestText(*text, frame);
+  });
+  prefetch(tree);
+}
+
+void Renderer::prefetch(const ElementTree& tree) {
+  std::set<std::string_view> named;  // the tree's own strings, for this call
+  requestPictures(tree.screenRoot(), named);
+  for (const Element root : tree.persistentRoots()) requestPictures(root, named);
+  requestPictures(tree.overlayRoot(), named);
+  // A picture that left the tree before it was shown is let go.
+  std::erase_if(decoding_, [&named](const auto& entry) { return named.count(std::string_view(entry.first)) == 0; });
+}
+
+// Hidden elements too: a result panel or the next card is decoded by the time it shows.
+void Renderer::requestPictures(Element element, std::set<std::string_view>& named) {
+  if (const auto* image = element.view<Image>(); image && image->picture.hasPixels()) {
+    const std::string& name = image->picture.name;
+    named.insert(name);
+    if (pictures_.count(name) == 0 && decoding_.count(name) == 0) {
+      decoding_.emplace(name, workers_->submit([file = picturePaths_(name), formats = textureFormats_] {
+                          return decodePicture(file, formats);
+                        }));
+    }
+  }
+  for (int i = 0; i < element.childCount(); ++i) requestPictures(element.child(i), named);
+}
+
+void Renderer::requestText(const Text& text, const ElementFrame& frame) {
+  const TextBox box = textBoxOf(frame);
+  if (box.width < 1 || box.height < 1 || text.content.empty()) return;
+  const std::string key = textKey(text, box.width, box.height, box.pixelsPerUnit);
+  if (texts_.count(key) != 0 || layingOut_.count(key) != 0) return;
+  layingOut_.emplace(key, workers_->submit([text, box] {
+                       return rasterizeText(text, box.width, box.height, box.pixelsPerUnit);
+                     }));
+}
+
+Renderer::TextBox Renderer::textBoxOf(const ElementFrame& frame) const {
+  const Vec2 scale = pixelScaleOf(frame);
+  return {static_cast<int>(std::lround(frame.local.width * scale.x)),
+          static_cast<int>(std::lround(frame.local.height * scale.y)), scale.y};
+}
+
+Pixels Renderer::takeText(const std::string& key, const Text& text, int width, int height, float pixelsPerUnit) {
+  const auto it = layingOut_.find(key);
+  if (it == layingOut_.end()) return rasterizeText(text, width, height, pixelsPerUnit);
+  Pixels pixels = it->second.get();
+  layingOut_.erase(it);
+  return pixels;
+}
+
+Renderer::DecodedPicture Renderer::takePicture(const std::string& name) {
+  const auto it = decoding_.find(name);
+  if (it == decoding_.end()) return decodePicture(picturePaths_(name), textureFormats_);
+  DecodedPicture decoded = it->second.get();
+  decoding_.erase(it);
+  return decoded;
 }
 
 void Renderer::drawElement(Element element, const ElementFrame& frame, float alpha) {
@@ -203,11 +399,9 @@ void Renderer::drawImage(const Image& image, Color tint, const ElementFrame& fra
 }
 
 void Renderer::drawText(const Text& text, const ElementFrame& frame, float alpha) {
-  const Vec2 scale = pixelScaleOf(frame);
-  const int width = static_cast<int>(std::lround(frame.local.width * scale.x));
-  const int height = static_cast<int>(std::lround(frame.local.height * scale.y));
-  if (width < 1 || height < 1 || text.content.empty()) return;
-  SDL_Texture* texture = textTexture(text, width, height, scale.y);
+  const TextBox box = textBoxOf(frame);
+  if (box.width < 1 || box.height < 1 || text.content.empty()) return;
+  SDL_Texture* texture = textTexture(text, box.width, box.height, box.pixelsPerUnit);
   if (texture == nullptr) return;
   Color color = text.color;
   color.a *= alpha;
@@ -241,14 +435,14 @@ SDL_Texture* Renderer::upload(int width, int height, const std::uint32_t* argb) 
 
 SDL_Texture* Renderer::pictureTexture(const std::string& name) {
   if (const auto it = pictures_.find(name); it != pictures_.end()) return it->second;
+  const DecodedPicture decoded = takePicture(name);
   SDL_Texture* texture = nullptr;
-  if (SDL_Surface* surface = IMG_Load(picturePaths_(name).c_str())) {
-    texture = SDL_CreateTextureFromSurface(renderer_, surface);
-    if (texture != nullptr && isOpaque(surface)) opaque_.insert(texture);
-    SDL_FreeSurface(surface);
+  if (decoded.surface) {
+    texture = SDL_CreateTextureFromSurface(renderer_, decoded.surface.get());
+    if (texture != nullptr && decoded.opaque) opaque_.insert(texture);
   }
   if (texture == nullptr) {
-    log_.error("Cannot draw picture \"" + name + "\": " + SDL_GetError());
+    log_.error("Cannot draw picture \"" + name + "\": " + (decoded.surface ? SDL_GetError() : decoded.error));
   } else {
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
@@ -274,7 +468,7 @@ SDL_Texture* Renderer::textTexture(const Text& text, int width, int height, floa
   CachedTexture& cached = texts_[key];
   cached.lastDrawn = drawCount_;
   if (cached.texture == nullptr) {
-    const Pixels pixels = rasterizeText(text, width, height, pixelsPerUnit);
+    const Pixels pixels = takeText(key, text, width, height, pixelsPerUnit);
     if (!isValidUtf8(text.content)) {
       log_.error("Text with bytes that are not UTF-8, drawn with U+FFFD: \"" + printableExcerpt(text.content) + "\"");
     }
