@@ -27,6 +27,7 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e"))
 from driver import Player, named  # noqa: E402
+from xvfb import start_xvfb  # noqa: E402
 
 WIDTH, HEIGHT = 540, 960
 SEED = "5"
@@ -46,18 +47,6 @@ class Cleanups:
     def run(self):
         for action, args in reversed(self.actions):
             action(*args)
-
-
-def start_xvfb():
-    read, write = os.pipe()
-    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "1024x1024x24", "-nolisten", "tcp"],
-                            pass_fds=(write,), stderr=subprocess.DEVNULL)
-    os.close(write)
-    with os.fdopen(read) as pipe:
-        number = pipe.readline().strip()
-    if not number:
-        sys.exit("Xvfb did not start")
-    return xvfb, ":" + number
 
 
 def read_report(path):
@@ -297,7 +286,10 @@ def main():
     if missing:
         sys.exit("needs " + ", ".join(missing))
 
-    xvfb, display = start_xvfb()
+    started = start_xvfb()
+    if started is None:
+        sys.exit("Xvfb did not start")
+    xvfb, display = started
     work = args.keep or tempfile.mkdtemp(prefix="zelquor-frames-")
     for old in ("launch-data", "session-data"):
         shutil.rmtree(os.path.join(work, old), ignore_errors=True)

@@ -8,6 +8,9 @@ import sys
 import tempfile
 import time
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e"))
+from xvfb import start_xvfb  # noqa: E402
+
 SECONDS = 10
 
 
@@ -19,11 +22,10 @@ def cpu_seconds(pid):
 
 def main():
     binary = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else "build/zelquor")
-    read, write = os.pipe()
-    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "1024x1024x24"], pass_fds=(write,),
-                            stderr=subprocess.DEVNULL)
-    os.close(write)
-    display = ":" + os.fdopen(read).readline().strip()
+    started = start_xvfb()
+    if started is None:
+        sys.exit("Xvfb did not start")
+    xvfb, display = started
     with tempfile.TemporaryDirectory() as data:
         game = subprocess.Popen([binary, "--data-dir", data, "--ads", "never"],
                                 env={**os.environ, "DISPLAY": display, "SDL_AUDIODRIVER": "dummy"},

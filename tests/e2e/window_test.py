@@ -13,6 +13,9 @@ import sys
 import tempfile
 import time
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from xvfb import start_xvfb  # noqa: E402
+
 SKIP = 77
 BINARY = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else "build/zelquor")
 WIDTH, HEIGHT = 540, 960
@@ -21,18 +24,6 @@ WIDTH, HEIGHT = 540, 960
 def fail(message):
     print("FAIL: " + message)
     sys.exit(1)
-
-
-def start_xvfb():
-    read, write = os.pipe()
-    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "1024x1024x24", "-nolisten", "tcp"],
-                            pass_fds=(write,), stderr=subprocess.DEVNULL)
-    os.close(write)
-    with os.fdopen(read) as pipe:
-        number = pipe.readline().strip()
-    if not number:
-        fail("Xvfb did not start")
-    return xvfb, ":" + number
 
 
 def easy_button_centre(work):
@@ -92,7 +83,10 @@ def main():
         return SKIP
     with tempfile.TemporaryDirectory() as work:
         x, y = easy_button_centre(work)
-        xvfb, display = start_xvfb()
+        started = start_xvfb()
+        if started is None:
+            fail("Xvfb did not start")
+        xvfb, display = started
         env = {**os.environ, "DISPLAY": display, "SDL_AUDIODRIVER": "dummy"}
         data = os.path.join(work, "data")
         game = subprocess.Popen([BINARY, "--data-dir", data, "--window", f"{WIDTH}x{HEIGHT}", "--ads", "never"],
