@@ -239,6 +239,8 @@ platform::Sequence MemoryGame::checkTiles(Element tile1, Element tile2) {
 
 void MemoryGame::update() {
   if (timer) {
+    // The clock shows milliseconds: every frame changes it.
+    engine().requestFrameIn(0);
     const float dt = time().frameTime();
     if (useLevels) {
       timeExtra -= dt;

@@ -1,5 +1,8 @@
 #include "platform/Engine.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "platform/Behaviour.h"
 
 namespace platform {
@@ -11,8 +14,9 @@ Engine::Engine(EngineServices services, ScreenRegistry screens, std::uint32_t se
       screens_(std::move(screens), services.log),
       tree_(this) {}
 
-void Engine::frame(double realSeconds, const InputFrame& input) {
-  time_.beginFrame(realSeconds);
+void Engine::frame(double realSeconds, const InputFrame& input, double restedSeconds) {
+  time_.beginFrame(realSeconds, restedSeconds);
+  frameRequestedIn_ = std::numeric_limits<double>::infinity();
   const CallbackQueue::Batch results = services_.results.takeDue();
   applyScreenLoad();
 
@@ -29,6 +33,18 @@ void Engine::frame(double realSeconds, const InputFrame& input) {
 
   tree_.layout();
   tree_.advanceAnimations(time_.frameTime());
+}
+
+void Engine::requestFrameIn(double seconds) { frameRequestedIn_ = std::min(frameRequestedIn_, std::max(0.0, seconds)); }
+
+double Engine::secondsUntilNextFrame() const {
+  if (screens_.loadPending() || !services_.results.empty() || tree_.animating()) return 0;
+  double due = frameRequestedIn_;
+  // Waits count game time; a paused game's waits never come due.
+  const double sequenceSeconds = sequences_.secondsUntilDue();
+  if (sequenceSeconds == 0) return 0;
+  if (time_.timeScale() > 0) due = std::min(due, sequenceSeconds / time_.timeScale());
+  return due;
 }
 
 void Engine::applyScreenLoad() {

@@ -44,7 +44,17 @@ class Engine {
   // frame; read input, dispatch pointer events and deliver the results of
   // outside services; start new behaviours; update behaviours; resume timed
   // sequences; destroy what was marked; lay out and move animations on.
-  void frame(double realSeconds, const InputFrame& input);
+  // restedSeconds: how much of the time since the last frame the front end
+  // slept on purpose (see Time).
+  void frame(double realSeconds, const InputFrame& input, double restedSeconds = 0);
+
+  // Asks for a frame within this many real seconds; a behaviour that shows
+  // time passing without changing anything else asks each frame. Front ends
+  // that sleep while nothing happens honour it.
+  void requestFrameIn(double seconds);
+  // Real seconds from the end of this frame until a frame is due when no
+  // input comes: 0 for at once, infinity when only input can change anything.
+  double secondsUntilNextFrame() const;
 
   ElementTree& tree() { return tree_; }
   Time& time() { return time_; }
@@ -73,6 +83,7 @@ class Engine {
   Scheduler sequences_;  // before the tree: behaviours stop their sequences as they end
   Screens screens_;
   ElementTree tree_;
+  double frameRequestedIn_ = 0;
 };
 
 }  // namespace platform

@@ -46,6 +46,8 @@ struct Text {
   // When above 0 a text too big for its box shrinks, down to this size.
   float minFontSize = 0;
 
+  friend bool operator==(const Text&, const Text&) = default;
+
   // The fields a dump of the tree shows, in order.
   template <class Fields>
   void describe(Fields& f) const {

@@ -46,6 +46,7 @@ class Screens {
 
   // For the frame loop: the load to apply now, if one was asked for.
   std::optional<std::string> takePending() { return std::exchange(pending_, std::nullopt); }
+  bool loadPending() const { return pending_.has_value(); }
   void setActive(std::string name) { active_ = std::move(name); }
 
  private:

@@ -1,6 +1,7 @@
 #include "platform/Sequence.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "platform/Behaviour.h"
 #include "platform/Time.h"
@@ -107,6 +108,17 @@ bool Scheduler::running(SequenceHandle handle) const {
 std::size_t Scheduler::count() const {
   return static_cast<std::size_t>(
       std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) { return !e.stopped; }));
+}
+
+double Scheduler::secondsUntilDue() const {
+  double soonest = std::numeric_limits<double>::infinity();
+  for (const Entry& entry : entries_) {
+    if (!entry.handle || entry.stopped || entry.running) continue;
+    const auto& promise = entry.handle.promise();
+    if (!promise.waitsForTime) return 0;
+    soonest = std::min(soonest, std::max(0.0, promise.dueAt - kTimeTolerance - time_.gameTime()));
+  }
+  return soonest;
 }
 
 Scheduler::Entry* Scheduler::find(std::uint64_t id) {

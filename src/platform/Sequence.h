@@ -85,6 +85,9 @@ class Scheduler {
   void stopOwnedBy(const Behaviour* owner);
   bool running(SequenceHandle handle) const;
   std::size_t count() const;
+  // Game seconds until the earliest wait is over: 0 when a sequence waits
+  // for the next frame, infinity when none waits.
+  double secondsUntilDue() const;
 
   // Frame step: resumes, in start order, every sequence whose wait is over.
   void resumeReady();

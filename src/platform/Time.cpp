@@ -4,8 +4,9 @@
 
 namespace platform {
 
-void Time::beginFrame(double realSeconds) {
-  const double real = std::clamp(realSeconds, 0.0, kMaxFrameSeconds);
+void Time::beginFrame(double realSeconds, double restedSeconds) {
+  const double rested = std::clamp(restedSeconds, 0.0, std::max(realSeconds, 0.0));
+  const double real = std::clamp(realSeconds - rested, 0.0, kMaxFrameSeconds) + rested;
   realTime_ += std::max(realSeconds, 0.0);
   frameTime_ = real * timeScale_;
   gameTime_ += frameTime_;

@@ -5,13 +5,16 @@
 namespace platform {
 
 // Game time: real frame time, capped so that a stall does not leap the game
-// forward, times the time scale. A scale of 0 pauses waits and animations
+// forward (a rest the loop chose is no stall), times the time scale. A scale of 0 pauses waits and animations
 // while frames and input go on.
 class Time {
  public:
   static constexpr double kMaxFrameSeconds = 0.1;
 
-  void beginFrame(double realSeconds);
+  // The real seconds since the last frame, of which restedSeconds the front
+  // end slept on purpose until something was due: those count in full, and
+  // only the rest is capped.
+  void beginFrame(double realSeconds, double restedSeconds = 0);
 
   float frameTime() const { return static_cast<float>(frameTime_); }
   double frameTimeExact() const { return frameTime_; }

@@ -41,7 +41,11 @@ void BannerView::start() {
 }
 
 void BannerView::update() {
-  if (time().realTime() - shownAt_ < kRotateSeconds) return;
+  const double shownFor = time().realTime() - shownAt_;
+  if (shownFor < kRotateSeconds) {
+    engine().requestFrameIn(kRotateSeconds - shownFor);
+    return;
+  }
   shownAt_ = time().realTime();
   ++advert_;
   show();
@@ -67,9 +71,9 @@ void InterstitialView::start() { shownAt_ = time().realTime(); }
 
 void InterstitialView::update() {
   Element closeButton = element().findChild("AdClose");
-  if (!closeButton.activeSelf() && time().realTime() - shownAt_ + 1e-9 >= kCloseAfterSeconds) {
-    closeButton.setActive(true);
-  }
+  const double shownFor = time().realTime() - shownAt_ + 1e-9;
+  if (!closeButton.activeSelf() && shownFor >= kCloseAfterSeconds) closeButton.setActive(true);
+  if (!closeButton.activeSelf()) engine().requestFrameIn(kCloseAfterSeconds - shownFor);
   if (closeButton.activeSelf() && input().modalBackPressed()) close();
 }
 
@@ -106,6 +110,7 @@ void RewardedVideoView::update() {
   const int left = static_cast<int>(std::ceil(kVideoSeconds - seconds - 1e-9));
   element().findChild("AdCountdown").setText(watched ? "Reward earned!" : "Reward in " + std::to_string(left));
   element().findChild("AdContinue").setActive(watched);
+  if (!watched) engine().requestFrameIn(0);  // the progress bar moves on
   if (input().modalBackPressed()) finish(watched);
 }
 

@@ -3,11 +3,13 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <vector>
 
+#include "platform/Damage.h"
 #include "platform/sdl/FrameReport.h"
-#include "platform/sdl/Renderer.h"
+#include "platform/sdl/Painter.h"
 
 namespace platform::sdl {
 
@@ -15,11 +17,8 @@ namespace {
 
 using Clock = FrameReport::Clock;
 
+// The fastest pace: frames while something moves, and after input.
 constexpr double kFrameSeconds = 1.0 / 60;
-// A screen that has not changed for a while, with nothing animating and no
-// timed sequence waiting, ticks this slowly; input still wakes it at once.
-constexpr double kRestingFrameSeconds = 1.0 / 20;
-constexpr int kFramesBeforeResting = 30;
 
 double secondsNow() {
   return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
@@ -45,24 +44,24 @@ class DesktopFrontEnd::Impl {
   bool run();
 
  private:
-  bool startDrawing();
-  InputFrame gather(double due);
+  bool draw();
+  InputFrame gather(double& due, double lastFrame, double& rested);
   void handle(const SDL_Event& event, InputFrame& input);
   int freeTouchId() const;
   void fitCanvas();
   Vec2 canvasPoint(float windowX, float windowY) const;
 
   Engine& engine_;
-  PicturePaths picturePaths_;
   Log& log_;
   SDL_Window* window_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
-  std::unique_ptr<Renderer> painter_;
+  SDL_Surface* surface_ = nullptr;  // the window's, drawn on in place
+  Painter painter_;
+  DamageTracker damage_;
   std::optional<FrameReport> report_;
   bool mouseHeld_ = false;
   bool closed_ = false;
-  bool drawingDue_ = true;  // exposed, resized or changed since the last drawing
-  bool hadInput_ = false;  // this frame, so that a resting screen wakes at once
+  bool drawingDue_ = true;  // resized or changed since the last drawing
+  bool exposed_ = false;    // the window lost its pixels and wants them again
   std::map<SDL_FingerID, Touch> fingers_;  // down now, with small ids from 0
 };
 
@@ -76,11 +75,10 @@ bool DesktopFrontEnd::open(const WindowOptions& options) { return impl_->open(op
 bool DesktopFrontEnd::run() { return impl_->run(); }
 
 DesktopFrontEnd::Impl::Impl(Engine& engine, PicturePaths picturePaths, Log& log)
-    : engine_(engine), picturePaths_(std::move(picturePaths)), log_(log) {}
+    : engine_(engine), log_(log), painter_(std::move(picturePaths), log) {}
 
 DesktopFrontEnd::Impl::~Impl() {
-  painter_.reset();
-  if (renderer_) SDL_DestroyRenderer(renderer_);
+  painter_.setTarget(nullptr);
   if (window_) SDL_DestroyWindow(window_);
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
@@ -88,6 +86,11 @@ DesktopFrontEnd::Impl::~Impl() {
 bool DesktopFrontEnd::Impl::open(const WindowOptions& options) {
   SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  // The game draws its own pixels and sends only what changed. A GL window
+  // texture would add a driver's start-up and memory, and where GL is a
+  // software rasteriser it only copies the same pixels once more. The
+  // environment's SDL_FRAMEBUFFER_ACCELERATION=1 still asks for one.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     log_.error(std::string("No display to open a window on: ") + SDL_GetError());
     return false;
@@ -99,8 +102,6 @@ bool DesktopFrontEnd::Impl::open(const WindowOptions& options) {
     return false;
   }
   SDL_SetWindowMinimumSize(window_, 240, 320);
-  // The window's renderer comes with the first drawing: see startDrawing.
-  painter_ = std::make_unique<Renderer>(nullptr, picturePaths_, log_);
   fitCanvas();
   if (options.frameReport) {
     report_.emplace(*options.frameReport, options.launched);
@@ -110,26 +111,9 @@ bool DesktopFrontEnd::Impl::open(const WindowOptions& options) {
   return true;
 }
 
-// Starting the renderer takes tens of milliseconds (a GL driver loads); the
-// first screen's pictures decode on the painter's threads meanwhile.
-bool DesktopFrontEnd::Impl::startDrawing() {
-  painter_->prefetch(engine_.tree());
-  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
-  if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-  if (renderer_ == nullptr) {
-    log_.error(std::string("Cannot draw in the window: ") + SDL_GetError());
-    return false;
-  }
-  painter_->setOutput(renderer_);
-  fitCanvas();
-  if (report_) report_->mark("renderer-started");
-  return true;
-}
-
 void DesktopFrontEnd::Impl::fitCanvas() {
   int width = 0, height = 0;
-  if (renderer_) SDL_GetRendererOutputSize(renderer_, &width, &height);
-  else SDL_GetWindowSizeInPixels(window_, &width, &height);
+  SDL_GetWindowSizeInPixels(window_, &width, &height);
   if (width <= 0 || height <= 0) return;
   const float canvasWidth = 1080;
   engine_.tree().setCanvasSize({canvasWidth, canvasWidth * static_cast<float>(height) / static_cast<float>(width)});
@@ -143,60 +127,88 @@ Vec2 DesktopFrontEnd::Impl::canvasPoint(float windowX, float windowY) const {
   return {windowX * unitsPerPoint, (static_cast<float>(height) - windowY) * unitsPerPoint};
 }
 
+// Draws what changed since the last drawing into the window's surface and
+// sends those rectangles to the screen.
+bool DesktopFrontEnd::Impl::draw() {
+  SDL_Surface* surface = SDL_GetWindowSurface(window_);
+  if (surface == nullptr) {
+    log_.error(std::string("Cannot draw in the window: ") + SDL_GetError());
+    return false;
+  }
+  if (surface != surface_) {
+    // A new surface (the first, or after a resize) starts with no pixels of ours.
+    if (!painter_.setTarget(surface)) return false;
+    surface_ = surface;
+    damage_.forget();
+    if (report_) report_->mark("surface-ready");
+  }
+  painter_.prefetch(engine_.tree());
+  const std::vector<PixelBox> boxes =
+      damage_.update(drawListOf(engine_.tree(), surface->w, surface->h, engine_.device().backgroundColor()));
+  drawingDue_ = false;
+  if (boxes.empty()) return true;
+  painter_.paint(damage_.current(), boxes);
+  std::vector<SDL_Rect> rects;
+  for (const PixelBox& box : boxes) rects.push_back({box.x, box.y, box.width, box.height});
+  SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size()));
+  return true;
+}
+
 bool DesktopFrontEnd::Impl::run() {
   double lastFrame = secondsNow();
-  double due = lastFrame - kFrameSeconds;  // the first frame at once
-  int stillFrames = 0;
-  bool loadedScreen = false;
+  double due = lastFrame;  // the first frame at once
   while (!closed_ && !engine_.screens().quitting()) {
-    // Frames keep a steady pace; after a stall the next one is due at once,
-    // and so is the one after a screen load: a screen may lead straight on
-    // to another, as start-up does.
-    const double pace = stillFrames >= kFramesBeforeResting ? kRestingFrameSeconds : kFrameSeconds;
-    due = loadedScreen ? secondsNow() : std::max(due + pace, secondsNow() - kFrameSeconds);
-    const InputFrame input = gather(due);
+    double rested = 0;
+    const InputFrame input = gather(due, lastFrame, rested);
     const double now = secondsNow();
     FrameReport::Frame timing;
     timing.begun = Clock::now();
     const std::string screenBefore = engine_.screens().active();
-    engine_.frame(now - lastFrame, input);
+    engine_.frame(now - lastFrame, input, rested);
     lastFrame = now;
     timing.updated = timing.drawn = Clock::now();
 
     const bool changed = engine_.tree().takeChanged();
-    const bool animating = engine_.tree().animating();
-    drawingDue_ = drawingDue_ || changed || animating;
-    // The first drawing waits for a screen that stays: start-up leads straight
-    // on to the menu, and its next frame follows at once.
-    loadedScreen = engine_.screens().active() != screenBefore;
-    timing.painted = drawingDue_ && (renderer_ != nullptr || !loadedScreen);
-    if (timing.painted && renderer_ == nullptr && !startDrawing()) return false;
+    drawingDue_ = drawingDue_ || changed;
+    // A screen that leads straight on to another, as start-up does, is not
+    // drawn: the next frame follows at once.
+    const bool loadedScreen = engine_.screens().active() != screenBefore;
+    timing.painted = drawingDue_ && !loadedScreen;
     if (timing.painted) {
-      painter_->draw(engine_.tree(), engine_.device().backgroundColor());
+      if (!draw()) return false;
       timing.drawn = Clock::now();
-      SDL_RenderPresent(renderer_);
-      drawingDue_ = false;
     }
-    const bool still = !changed && !animating && !hadInput_ && engine_.sequences().count() == 0;
-    stillFrames = still ? stillFrames + 1 : 0;
+    if (exposed_ && surface_ != nullptr) SDL_UpdateWindowSurface(window_);
+    exposed_ = false;
+    timing.presented = Clock::now();
     if (report_) {
-      timing.presented = timing.painted ? Clock::now() : timing.drawn;
       timing.screen = engine_.screens().active();
       report_->add(std::move(timing));
     }
+    // Sleep until something is due: a change may lead to another, so the
+    // frame after one comes at the frame pace; a still screen waits for input.
+    double wait = loadedScreen || changed ? 0 : engine_.secondsUntilNextFrame();
+    wait = std::min(wait, engine_.audio().rest());
+    due = loadedScreen ? secondsNow() : std::max(lastFrame + kFrameSeconds, secondsNow() + wait);
   }
   if (report_ && !report_->write()) log_.error("Cannot write the frame report " + report_->file().string());
   return true;
 }
 
-// Collects the events until the next frame is due; input wakes the wait, so
-// a tap is seen within one frame.
-InputFrame DesktopFrontEnd::Impl::gather(double due) {
+// Collects the events until the next frame is due, sleeping meanwhile; an
+// event brings the frame forward to the frame pace. rested is how long the
+// wait slept.
+InputFrame DesktopFrontEnd::Impl::gather(double& due, double lastFrame, double& rested) {
   InputFrame input;
   SDL_Event event;
-  hadInput_ = false;
-  for (double left = due - secondsNow(); left > 0 && !hadInput_; left = due - secondsNow()) {
-    if (SDL_WaitEventTimeout(&event, std::max(1, static_cast<int>(left * 1000)))) handle(event, input);
+  for (double left = due - secondsNow(); left > 0; left = due - secondsNow()) {
+    const double before = secondsNow();
+    const int got = std::isinf(left) ? SDL_WaitEvent(&event)
+                                     : SDL_WaitEventTimeout(&event, static_cast<int>(std::ceil(left * 1000)));
+    rested += secondsNow() - before;
+    if (got == 0) continue;
+    handle(event, input);
+    due = std::min(due, lastFrame + kFrameSeconds);
   }
   while (SDL_PollEvent(&event)) handle(event, input);
 
@@ -229,7 +241,7 @@ void DesktopFrontEnd::Impl::handle(const SDL_Event& event, InputFrame& input) {
       return;
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) fitCanvas();
-      if (event.window.event == SDL_WINDOWEVENT_EXPOSED) drawingDue_ = true;
+      if (event.window.event == SDL_WINDOWEVENT_EXPOSED) exposed_ = true;
       return;
     case SDL_KEYDOWN:
       if (!event.key.repeat &&

@@ -24,8 +24,9 @@ struct WindowOptions {
   std::vector<std::pair<std::string, std::chrono::steady_clock::time_point>> startSteps;
 };
 
-// The game in a resizable desktop window. It draws only when something
-// changed or an animation runs, so a still screen costs next to nothing.
+// The game in a resizable desktop window. Frames come only while something
+// changes or is due, and only what changed is drawn and sent to the screen,
+// so a still screen costs nothing and a ticking clock its own rectangle.
 class DesktopFrontEnd {
  public:
   DesktopFrontEnd(Engine& engine, PicturePaths picturePaths, Log& log);

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <limits>
 #include <map>
 #include <string>
 
@@ -10,42 +11,61 @@ namespace platform::sdl {
 
 namespace {
 
+// A device left open wakes its thread every few milliseconds, sound or not:
+// it opens with the first sound and closes after a few quiet seconds.
+constexpr double kQuietSecondsBeforeClosing = 5;
+
+double secondsNow() { return static_cast<double>(SDL_GetTicks64()) / 1000; }
+
 class MixerAudio final : public Audio {
  public:
-  MixerAudio(SoundPaths soundPaths, Log& log);
-  ~MixerAudio() override;
+  MixerAudio(SoundPaths soundPaths, Log& log) : soundPaths_(std::move(soundPaths)), log_(log) {}
+  ~MixerAudio() override { close(); }
   MixerAudio(const MixerAudio&) = delete;
   MixerAudio& operator=(const MixerAudio&) = delete;
 
   void play(const Sound& sound) override;
+  double rest() override;
 
  private:
+  bool ensureOpen();
+  void close();
+
   SoundPaths soundPaths_;
   Log& log_;
   bool open_ = false;
+  bool failed_ = false;  // said once; no device to try again
+  double lastHeard_ = 0;
   std::map<std::string, Mix_Chunk*, std::less<>> chunks_;  // null: could not load
 };
 
-MixerAudio::MixerAudio(SoundPaths soundPaths, Log& log) : soundPaths_(std::move(soundPaths)), log_(log) {
+bool MixerAudio::ensureOpen() {
+  if (open_ || failed_) return open_;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
     log_.error(std::string("No sound: ") + SDL_GetError());
-    return;
+    failed_ = true;
+    return false;
   }
   Mix_AllocateChannels(16);
   open_ = true;
+  return true;
 }
 
-MixerAudio::~MixerAudio() {
+// Chunks are made for the device's format, so they go with it.
+void MixerAudio::close() {
   if (!open_) return;
   Mix_HaltChannel(-1);
   for (auto& [name, chunk] : chunks_) {
     if (chunk) Mix_FreeChunk(chunk);
   }
+  chunks_.clear();
   Mix_CloseAudio();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  open_ = false;
 }
 
 void MixerAudio::play(const Sound& sound) {
-  if (!open_ || !sound.valid()) return;
+  if (!sound.valid() || !ensureOpen()) return;
   auto it = chunks_.find(sound.name);
   if (it == chunks_.end()) {
     Mix_Chunk* chunk = Mix_LoadWAV(soundPaths_(sound.name).c_str());
@@ -53,6 +73,17 @@ void MixerAudio::play(const Sound& sound) {
     it = chunks_.emplace(sound.name, chunk).first;
   }
   if (it->second) Mix_PlayChannel(-1, it->second, 0);
+  lastHeard_ = secondsNow();
+}
+
+double MixerAudio::rest() {
+  if (!open_) return std::numeric_limits<double>::infinity();
+  const double now = secondsNow();
+  if (Mix_Playing(-1) > 0) lastHeard_ = now;
+  const double quiet = now - lastHeard_;
+  if (quiet < kQuietSecondsBeforeClosing) return kQuietSecondsBeforeClosing - quiet;
+  close();
+  return std::numeric_limits<double>::infinity();
 }
 
 }  // namespace

@@ -5,23 +5,23 @@
 
 #include <cstring>
 
-#include "platform/sdl/Renderer.h"
+#include "platform/DrawList.h"
+#include "platform/sdl/Painter.h"
 
 namespace platform::sdl {
 
 struct OffscreenCanvas::Impl {
   Impl(int width, int height, PicturePaths picturePaths, Log& log) : log(log) {
     surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
-    if (surface != nullptr) renderer = SDL_CreateSoftwareRenderer(surface);
-    if (renderer == nullptr) {
+    if (surface == nullptr) {
       log.error(std::string("Cannot draw offscreen: ") + SDL_GetError());
       return;
     }
-    painter = std::make_unique<Renderer>(renderer, std::move(picturePaths), log);
+    painter = std::make_unique<Painter>(std::move(picturePaths), log);
+    if (!painter->setTarget(surface)) painter.reset();
   }
   ~Impl() {
     painter.reset();
-    if (renderer) SDL_DestroyRenderer(renderer);
     if (surface) SDL_FreeSurface(surface);
   }
   Impl(const Impl&) = delete;
@@ -29,8 +29,7 @@ struct OffscreenCanvas::Impl {
 
   Log& log;
   SDL_Surface* surface = nullptr;
-  SDL_Renderer* renderer = nullptr;
-  std::unique_ptr<Renderer> painter;
+  std::unique_ptr<Painter> painter;
 };
 
 OffscreenCanvas::OffscreenCanvas(int width, int height, PicturePaths picturePaths, Log& log)
@@ -42,8 +41,9 @@ bool OffscreenCanvas::ready() const { return impl_->painter != nullptr; }
 
 void OffscreenCanvas::draw(const ElementTree& tree, Color background) {
   if (!impl_->painter) return;
-  impl_->painter->draw(tree, background);
-  SDL_RenderPresent(impl_->renderer);
+  const DrawList list = drawListOf(tree, impl_->surface->w, impl_->surface->h, background);
+  impl_->painter->prefetch(tree);
+  impl_->painter->paint(list, {list.area()});
 }
 
 bool OffscreenCanvas::savePng(const std::filesystem::path& file) {

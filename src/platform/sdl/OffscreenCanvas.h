@@ -9,8 +9,7 @@
 
 namespace platform::sdl {
 
-// Draws the tree with SDL's software renderer onto a surface in memory, for
-// screenshots without a window.
+// Draws the tree onto a surface in memory, for screenshots without a window.
 class OffscreenCanvas {
  public:
   OffscreenCanvas(int width, int height, PicturePaths picturePaths, Log& log);
