@@ -15,7 +15,7 @@ FRAME = ("platform", "shell", "menus", "app")
 
 # Outside libraries and where they may be included (folders from the root).
 LIBRARIES = [
-    (re.compile(r"^SDL"), ("src/platform/sdl/",), "SDL only in src/platform/sdl"),
+    (re.compile(r"^SDL"), ("src/platform/sdl/", "tests/sdl/"), "SDL only in src/platform/sdl"),
     (re.compile(r"^emscripten"), ("src/platform/web/",), "Emscripten only in src/platform/web"),
     (re.compile(r"^sqlite3"), ("src/platform/local/", "tests/local/"), "SQLite only in src/platform/local"),
     (re.compile(r"^(pango|cairo)"), ("src/platform/sdl/", "tools/artgen/"),

@@ -160,9 +160,12 @@ TEST(TextRaster, ShrinksUntilItFitsButNotBelowItsSmallest) {
   part.wrap = false;
   part.minFontSize = 10;
   const auto fitted = platform::sdl::rasterizeText(part, 600, 100, 1);
+  // Columns of the box; the pixels cover the part of it with ink.
   const auto inkAt = [&](int x) {
+    const int column = x - fitted.x;
+    if (column < 0 || column >= fitted.width) return false;
     for (int y = 0; y < fitted.height; ++y) {
-      if (fitted.argb[static_cast<std::size_t>(y) * fitted.width + x] >> 24) return true;
+      if (fitted.argb[static_cast<std::size_t>(y) * fitted.width + column] >> 24) return true;
     }
     return false;
   };

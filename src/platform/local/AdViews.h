@@ -16,7 +16,7 @@ using HouseAdverts = std::vector<std::string>;
 // The bottom strip: shows the next house advert every few seconds.
 class BannerView : public BehaviourOf<BannerView> {
  public:
-  static constexpr double kRotateSeconds = 10;
+  static constexpr double kRotateSeconds = 60;
   BannerView(HouseAdverts adverts, int first) : adverts_(std::move(adverts)), advert_(first) {}
   void start() override;
   void update() override;

@@ -5,14 +5,14 @@
 
 #include <cstring>
 
-#include "platform/DrawList.h"
+#include "platform/Damage.h"
 #include "platform/sdl/Painter.h"
 
 namespace platform::sdl {
 
 struct OffscreenCanvas::Impl {
   Impl(int width, int height, PicturePaths picturePaths, Log& log) : log(log) {
-    surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (surface == nullptr) {
       log.error(std::string("Cannot draw offscreen: ") + SDL_GetError());
       return;
@@ -30,6 +30,7 @@ struct OffscreenCanvas::Impl {
   Log& log;
   SDL_Surface* surface = nullptr;
   std::unique_ptr<Painter> painter;
+  DamageTracker damage;
 };
 
 OffscreenCanvas::OffscreenCanvas(int width, int height, PicturePaths picturePaths, Log& log)
@@ -41,9 +42,16 @@ bool OffscreenCanvas::ready() const { return impl_->painter != nullptr; }
 
 void OffscreenCanvas::draw(const ElementTree& tree, Color background) {
   if (!impl_->painter) return;
-  const DrawList list = drawListOf(tree, impl_->surface->w, impl_->surface->h, background);
+  impl_->damage.forget();
+  drawChanges(tree, background);
+}
+
+std::vector<PixelBox> OffscreenCanvas::drawChanges(const ElementTree& tree, Color background) {
+  if (!impl_->painter) return {};
   impl_->painter->prefetch(tree);
-  impl_->painter->paint(list, {list.area()});
+  auto boxes = impl_->damage.update(drawListOf(tree, impl_->surface->w, impl_->surface->h, background));
+  impl_->painter->paint(impl_->damage.current(), boxes);
+  return boxes;
 }
 
 bool OffscreenCanvas::savePng(const std::filesystem::path& file) {

@@ -2,6 +2,9 @@
 
 #include <filesystem>
 #include <memory>
+#include <vector>
+
+#include "platform/DrawList.h"
 
 #include "platform/ElementTree.h"
 #include "platform/Log.h"
@@ -18,7 +21,11 @@ class OffscreenCanvas {
   OffscreenCanvas& operator=(const OffscreenCanvas&) = delete;
 
   bool ready() const;
+  // Draws all of it.
   void draw(const ElementTree& tree, Color background);
+  // Draws only what changed since the last drawing, as a window does; the
+  // boxes drawn.
+  std::vector<PixelBox> drawChanges(const ElementTree& tree, Color background);
   // False, with an error line, when the file cannot be written.
   bool savePng(const std::filesystem::path& file);
   // The drawn colour at a pixel, rows counted from the top.

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <optional>
 #include <type_traits>
 
 #include "platform/ValidUtf8.h"
@@ -92,6 +93,19 @@ bool isOpaque(SDL_Surface* surface) {
   return true;
 }
 
+// Colour modulation, once: each channel times the tint's, over 255.
+void tintPixels(Uint32* pixels, int width, int height, int pitchInPixels, SDL_Color tint) {
+  if (tint.r == 255 && tint.g == 255 && tint.b == 255) return;
+  for (int y = 0; y < height; ++y) {
+    Uint32* row = pixels + static_cast<std::ptrdiff_t>(y) * pitchInPixels;
+    for (int x = 0; x < width; ++x) {
+      const Uint32 p = row[x];
+      const Uint32 r = ((p >> 16) & 0xff) * tint.r / 255, g = ((p >> 8) & 0xff) * tint.g / 255, b = (p & 0xff) * tint.b / 255;
+      row[x] = (p & 0xff000000u) | (r << 16) | (g << 8) | b;
+    }
+  }
+}
+
 // Fontconfig's set-up takes several milliseconds: better spent once the
 // first screen is up than in the first screen with text.
 void warmUpFonts() {
@@ -117,19 +131,26 @@ Painter::~Painter() {
 }
 
 bool Painter::setTarget(SDL_Surface* surface) {
-  for (auto* kept : {&shown_, &turned_}) {
-    for (auto& [key, shown] : *kept) {
-      if (shown.texture) SDL_DestroyTexture(shown.texture);
-    }
-    kept->clear();
+  shown_.clear();
+  for (auto& [key, turned] : turned_) {
+    if (turned.texture) SDL_DestroyTexture(turned.texture);
   }
-  if (renderer_) SDL_DestroyRenderer(renderer_);
-  renderer_ = nullptr;
+  turned_.clear();
+  if (triangles_) SDL_DestroyRenderer(triangles_);
+  triangles_ = nullptr;
+  trianglesQueued_ = false;
+  canvas_.reset();
   target_ = surface;
+  drawnOn_ = surface;
   if (surface == nullptr) return true;
-  renderer_ = SDL_CreateSoftwareRenderer(surface);
-  if (renderer_ == nullptr) {
+  if (!isDirectTarget(surface)) {
+    canvas_.reset(SDL_CreateRGBSurfaceWithFormat(0, surface->w, surface->h, 32, kFormat));
+    drawnOn_ = canvas_.get();
+  }
+  if (drawnOn_ != nullptr) triangles_ = SDL_CreateSoftwareRenderer(drawnOn_);
+  if (triangles_ == nullptr) {
     log_.error(std::string("Cannot draw: ") + SDL_GetError());
+    drawnOn_ = nullptr;
     return false;
   }
   return true;
@@ -205,30 +226,49 @@ Pixels Painter::takeLayout(std::uint64_t key, const DrawCommand& command) {
 }
 
 void Painter::paint(const DrawList& list, const std::vector<PixelBox>& boxes) {
-  if (renderer_ == nullptr) return;
+  if (drawnOn_ == nullptr) return;
   ++paintCount_;
   keepUsed(list);
-  const SDL_Color background = bytesOf(list.background);
+  const SDL_Color background = bytesOf(list.background.withAlpha(1));
   for (const PixelBox& box : boxes) {
     const SDL_Rect clip{box.x, box.y, box.width, box.height};
-    SDL_RenderSetClipRect(renderer_, &clip);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, background.r, background.g, background.b, 255);
-    SDL_RenderFillRect(renderer_, &clip);
-    for (const DrawCommand& command : list.commands) {
-      if (!intersection(command.bounds(), box).empty()) draw(command);
+    const std::optional<std::size_t> cover = coveringCommand(list, box);
+    if (!cover) fillRectangle(drawnOn_, clip, background, clip);
+    const std::size_t first = cover.value_or(0);
+    for (std::size_t i = first; i < list.commands.size(); ++i) {
+      const DrawCommand& command = list.commands[i];
+      if (!intersection(command.bounds(), box).empty()) draw(command, clip);
+    }
+    flushTriangles();
+    if (canvas_) {
+      SDL_Rect copy = clip;
+      SDL_BlitSurface(canvas_.get(), &clip, target_, &copy);
     }
   }
-  SDL_RenderSetClipRect(renderer_, nullptr);
-  SDL_RenderFlush(renderer_);
   dropUnused();
   layingOut_.clear();
   if (paintCount_ == 1) workers_->submit(warmUpFonts);
 }
 
-// What the list shows stays kept, drawn again this time or not; texts not
-// yet laid out start on the workers, to be ready when drawn.
+// The last command that hides all of the box: nothing before it shows there.
+std::optional<std::size_t> Painter::coveringCommand(const DrawList& list, const PixelBox& box) {
+  for (std::size_t i = list.commands.size(); i-- > 0;) {
+    const DrawCommand& command = list.commands[i];
+    if (command.color.a < 1 || !command.upright() || intersection(command.bounds(), box).empty()) continue;
+    const bool solid = command.kind == DrawKind::Fill ||
+                       (command.kind == DrawKind::Picture && decoded(command.picture).opaque);
+    if (!solid) continue;
+    const SDL_Rect r = truncated(uprightBox(command));
+    if (r.x <= box.x && r.y <= box.y && r.x + r.w >= box.right() && r.y + r.h >= box.bottom()) return i;
+  }
+  return std::nullopt;
+}
+
+// What the list shows stays kept, drawn again this time or not. Texts not
+// yet laid out start on the workers, to be ready when drawn; a lone one (a
+// clock's next value) is laid out in place, which costs no thread a wake-up.
 void Painter::keepUsed(const DrawList& list) {
+  std::vector<const DrawCommand*> toLayOut;
   for (const DrawCommand& command : list.commands) {
     if (command.kind == DrawKind::Fill) continue;
     if (!command.upright()) {
@@ -242,60 +282,82 @@ void Painter::keepUsed(const DrawList& list) {
       continue;
     }
     if (command.kind != DrawKind::Text || intersection(command.bounds(), list.area()).empty()) continue;
-    const std::uint64_t layout = layoutKey(command);
+    toLayOut.push_back(&command);
+  }
+  if (toLayOut.size() < 2) return;
+  for (const DrawCommand* command : toLayOut) {
+    const std::uint64_t layout = layoutKey(*command);
     if (layingOut_.count(layout) != 0) continue;
-    layingOut_.emplace(layout, workers_->submit([text = command.text, width = command.width, height = command.height] {
+    layingOut_.emplace(layout, workers_->submit([text = command->text, width = command->width, height = command->height] {
                          return rasterizeText(text, width, height, 1);
                        }));
   }
 }
 
 void Painter::dropUnused() {
-  for (auto* kept : {&shown_, &turned_}) {
-    std::erase_if(*kept, [this](const auto& entry) {
-      if (entry.second.lastUsed == paintCount_) return false;
-      if (entry.second.texture) SDL_DestroyTexture(entry.second.texture);
-      return true;
-    });
-  }
+  std::erase_if(shown_, [this](const auto& entry) { return entry.second.lastUsed != paintCount_; });
+  std::erase_if(turned_, [this](const auto& entry) {
+    if (entry.second.lastUsed == paintCount_) return false;
+    if (entry.second.texture) SDL_DestroyTexture(entry.second.texture);
+    return true;
+  });
 }
 
-void Painter::draw(const DrawCommand& command) {
+// The triangles queued so far are drawn before anything is drawn over them.
+void Painter::flushTriangles() {
+  if (!trianglesQueued_) return;
+  SDL_RenderFlush(triangles_);
+  trianglesQueued_ = false;
+}
+
+void Painter::draw(const DrawCommand& command, const SDL_Rect& clip) {
   if (!command.upright()) {
+    SDL_RenderSetClipRect(triangles_, &clip);
     drawTurned(command);
     return;
   }
+  flushTriangles();
   const SDL_Color color = bytesOf(command.color);
-  const SDL_FRect box = uprightBox(command);
+  const SDL_Rect whole = truncated(uprightBox(command));
   if (command.kind == DrawKind::Fill) {
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
-    SDL_RenderFillRectF(renderer_, &box);
+    fillRectangle(drawnOn_, {whole.x, whole.y, std::max(1, whole.w), std::max(1, whole.h)}, color, clip);
     return;
   }
-  const SDL_Rect whole = truncated(box);
   if (whole.w < 1 || whole.h < 1) return;
-  const Shown* shown = shownFor(command, whole.w, whole.h);
-  if (shown == nullptr || shown->texture == nullptr) return;
-  SDL_SetTextureAlphaMod(shown->texture, color.a);
-  // Pixels that hide what lies beneath need no blending.
-  SDL_SetTextureBlendMode(shown->texture, shown->opaque && color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-  const SDL_Rect target{whole.x + shown->placed.x, whole.y + shown->placed.y, shown->placed.w, shown->placed.h};
-  SDL_RenderCopy(renderer_, shown->texture, nullptr, &target);
+  const Shown& shown = shownFor(command, whole.w, whole.h);
+  if (const Sprite* sprite = shown.sprite.get()) {
+    sprite->draw(drawnOn_, whole.x + shown.at.x + sprite->left(), whole.y + shown.at.y + sprite->top(), color.a, clip);
+  }
 }
 
-Painter::Shown* Painter::shownFor(const DrawCommand& command, int width, int height) {
+const Painter::Shown& Painter::shownFor(const DrawCommand& command, int width, int height) {
   const SDL_Color tint = bytesOf(command.color.withAlpha(1));
   const std::uint64_t key = shapeKey(command).add(width).add(height).add(tint).value();
-  if (const auto it = shown_.find(key); it != shown_.end()) return &it->second;
-  SurfacePtr pixels = command.kind == DrawKind::Picture ? scaledPicture(command, width, height) : rasterOf(command);
-  Shown shown = pixels ? makeShown(std::move(pixels), tint) : Shown{};
-  shown.lastUsed = paintCount_;
-  return &shown_.emplace(key, shown).first->second;
+  auto it = shown_.find(key);
+  if (it == shown_.end()) {
+    Shown shown;
+    if (command.kind == DrawKind::Picture) {
+      if (SurfacePtr pixels = scaledPicture(command, width, height)) {
+        tintPixels(static_cast<Uint32*>(pixels->pixels), pixels->w, pixels->h, pixels->pitch / 4, tint);
+        shown.sprite = std::make_unique<Sprite>(static_cast<const Uint32*>(pixels->pixels), pixels->w, pixels->h,
+                                                pixels->pitch / 4);
+      }
+    } else {
+      // A shape is drawn at the size it covers; a text keeps the box it was laid out for.
+      Pixels pixels = command.kind == DrawKind::RoundedFill ? rasterizeRoundedRectangle(width, height, command.radius)
+                                                             : rasterOf(command);
+      tintPixels(pixels.argb.data(), pixels.width, pixels.height, pixels.width, tint);
+      shown.sprite = std::make_unique<Sprite>(pixels.argb.data(), pixels.width, pixels.height, pixels.width);
+      shown.at = {pixels.x, pixels.y};
+    }
+    if (shown.sprite && shown.sprite->empty()) shown.sprite.reset();
+    it = shown_.emplace(key, std::move(shown)).first;
+  }
+  it->second.lastUsed = paintCount_;
+  return it->second;
 }
 
-// The part of the picture shown, scaled to the size it is drawn at, as
-// SDL's renderer would scale it at each copy.
+// The part of the picture shown, scaled to the size it is drawn at.
 Painter::SurfacePtr Painter::scaledPicture(const DrawCommand& command, int width, int height) {
   const Decoded& picture = decoded(command.picture);
   if (!picture.surface) return nullptr;
@@ -317,8 +379,9 @@ Painter::SurfacePtr Painter::scaledPicture(const DrawCommand& command, int width
   return scaled;
 }
 
-// A text or a rounded shape, white with its coverage in alpha, at its box's size.
-Painter::SurfacePtr Painter::rasterOf(const DrawCommand& command) {
+// A text or a rounded shape, white with its coverage in alpha: the part of
+// its box with ink.
+Pixels Painter::rasterOf(const DrawCommand& command) {
   Pixels pixels;
   if (command.kind == DrawKind::RoundedFill) {
     pixels = rasterizeRoundedRectangle(command.width, command.height, command.radius);
@@ -330,61 +393,7 @@ Painter::SurfacePtr Painter::rasterOf(const DrawCommand& command) {
     }
     if (pixels.missingGlyphs > 0) log_.error("No font shows every character of \"" + printableExcerpt(content) + "\"");
   }
-  if (pixels.width < 1 || pixels.height < 1) return nullptr;
-  SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, pixels.width, pixels.height, 32, kFormat));
-  if (!surface) return nullptr;
-  for (int y = 0; y < pixels.height; ++y) {
-    std::memcpy(static_cast<Uint8*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch,
-                pixels.argb.data() + static_cast<std::size_t>(y) * pixels.width, static_cast<std::size_t>(pixels.width) * 4);
-  }
-  return surface;
-}
-
-// Tints the pixels as SDL's colour modulation would at each copy, and keeps
-// only the rectangle round the pixels that show.
-Painter::Shown Painter::makeShown(SurfacePtr pixels, SDL_Color color) {
-  SDL_Surface* s = pixels.get();
-  const bool tinted = color.r != 255 || color.g != 255 || color.b != 255;
-  int left = s->w, right = -1, top = s->h, bottom = -1;
-  bool opaque = true;
-  for (int y = 0; y < s->h; ++y) {
-    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch);
-    for (int x = 0; x < s->w; ++x) {
-      Uint32& p = row[x];
-      const Uint32 a = p >> 24;
-      if (a == 0) continue;
-      left = std::min(left, x);
-      right = std::max(right, x);
-      top = std::min(top, y);
-      bottom = std::max(bottom, y);
-      if (!tinted) continue;
-      const Uint32 r = ((p >> 16) & 0xff) * color.r / 255, g = ((p >> 8) & 0xff) * color.g / 255,
-                   b = (p & 0xff) * color.b / 255;
-      p = (a << 24) | (r << 16) | (g << 8) | b;
-    }
-  }
-  Shown shown;
-  if (right < left) return shown;  // nothing shows
-  shown.placed = {left, top, right - left + 1, bottom - top + 1};
-  for (int y = top; y <= bottom && opaque; ++y) {
-    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) +
-                                                      static_cast<std::ptrdiff_t>(y) * s->pitch);
-    for (int x = left; x <= right; ++x) {
-      if ((row[x] >> 24) != 255) {
-        opaque = false;
-        break;
-      }
-    }
-  }
-  shown.opaque = opaque;
-  shown.texture = SDL_CreateTexture(renderer_, kFormat, SDL_TEXTUREACCESS_STATIC, shown.placed.w, shown.placed.h);
-  if (shown.texture == nullptr) {
-    log_.error(std::string("Cannot make a texture: ") + SDL_GetError());
-    return Shown{};
-  }
-  const auto* first = static_cast<const Uint8*>(s->pixels) + static_cast<std::ptrdiff_t>(top) * s->pitch + left * 4;
-  SDL_UpdateTexture(shown.texture, nullptr, first, s->pitch);
-  return shown;
+  return pixels;
 }
 
 // A turned or mirrored quad (a card mid-turn, a line at an angle) goes
@@ -403,21 +412,29 @@ void Painter::drawTurned(const DrawCommand& command) {
   SDL_Vertex vertices[4];
   for (int i = 0; i < 4; ++i) vertices[i] = {{command.corners[i].x, command.corners[i].y}, c, tex[i]};
   static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
-  SDL_RenderGeometry(renderer_, texture, vertices, 4, kIndices, 6);
+  SDL_RenderGeometry(triangles_, texture, vertices, 4, kIndices, 6);
+  trianglesQueued_ = true;
 }
 
 SDL_Texture* Painter::turnedTexture(const DrawCommand& command, SDL_FRect& uv) {
   const std::uint64_t key = shapeKey(command).value();
   auto it = turned_.find(key);
   if (it == turned_.end()) {
-    Shown whole;
+    Turned whole;
     if (command.kind == DrawKind::Picture) {
       if (const Decoded& picture = decoded(command.picture); picture.surface) {
-        whole.texture = SDL_CreateTextureFromSurface(renderer_, picture.surface.get());
+        whole.texture = SDL_CreateTextureFromSurface(triangles_, picture.surface.get());
         if (whole.texture) SDL_SetTextureScaleMode(whole.texture, SDL_ScaleModeLinear);
       }
-    } else if (SurfacePtr raster = rasterOf(command)) {
-      whole.texture = SDL_CreateTextureFromSurface(renderer_, raster.get());
+    } else if (const Pixels raster = rasterOf(command); raster.width > 0) {
+      // Placed in a texture of the whole box, for the box's corners.
+      whole.texture = SDL_CreateTexture(triangles_, kFormat, SDL_TEXTUREACCESS_STATIC, command.width, command.height);
+      std::vector<Uint32> box(static_cast<std::size_t>(command.width) * command.height, 0);
+      for (int y = 0; y < raster.height; ++y) {
+        std::memcpy(box.data() + static_cast<std::size_t>(y + raster.y) * command.width + raster.x,
+                    raster.argb.data() + static_cast<std::size_t>(y) * raster.width, static_cast<std::size_t>(raster.width) * 4);
+      }
+      if (whole.texture) SDL_UpdateTexture(whole.texture, nullptr, box.data(), command.width * 4);
     }
     if (whole.texture) SDL_SetTextureBlendMode(whole.texture, SDL_BLENDMODE_BLEND);
     it = turned_.emplace(key, whole).first;

@@ -7,6 +7,7 @@
 #include <future>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -18,17 +19,19 @@
 #include "platform/Log.h"
 #include "platform/sdl/PicturePaths.h"
 #include "platform/sdl/Raster.h"
+#include "platform/sdl/Sprite.h"
 
 namespace platform::sdl {
 
 class TaskPool;
 
-// Carries a frame's draw commands out on a surface with SDL's software
-// renderer, inside the damaged boxes only. A picture is scaled and tinted
-// once for the size and colour at which it is shown, a text laid out once,
-// and each is kept, trimmed to its visible pixels, while the list shows it;
-// then every frame is plain copies. Background threads decode every picture
-// in the tree, shown or not yet, and lay out the texts a drawing needs.
+// Carries a frame's draw commands out on a surface, inside the damaged boxes
+// only, and there from the last command that hides the whole box. A picture
+// is scaled and tinted once for the size and colour at which it is shown, a
+// text laid out once, and each is kept as a sprite while the list shows it;
+// then a frame is mostly plain copies. Turned quads go through SDL's
+// software triangles. Background threads decode every picture in the tree,
+// shown or not yet, and lay out the texts a drawing needs.
 class Painter {
  public:
   Painter(PicturePaths picturePaths, Log& log);
@@ -56,26 +59,28 @@ class Painter {
     bool opaque = false;
     std::string error;
   };
-  // A picture, text or shape at the size and colour shown, trimmed to its
-  // visible pixels: drawn with one copy.
   struct Shown {
-    SDL_Texture* texture = nullptr;  // null: nothing to draw
-    SDL_Rect placed{};               // where in the command's box, and how big
-    bool opaque = false;
+    std::unique_ptr<Sprite> sprite;  // null: nothing to draw
+    SDL_Point at{};                  // where the sprite's pixels start in the command's box
+    std::uint64_t lastUsed = 0;
+  };
+  // The whole untinted picture, text or shape, for SDL's triangles.
+  struct Turned {
+    SDL_Texture* texture = nullptr;
     std::uint64_t lastUsed = 0;
   };
 
-  void request(const DrawCommand& command);
-  void draw(const DrawCommand& command);
+  void draw(const DrawCommand& command, const SDL_Rect& clip);
   void drawTurned(const DrawCommand& command);
-  Shown* shownFor(const DrawCommand& command, int width, int height);
+  std::optional<std::size_t> coveringCommand(const DrawList& list, const PixelBox& box);
+  const Shown& shownFor(const DrawCommand& command, int width, int height);
   SDL_Texture* turnedTexture(const DrawCommand& command, SDL_FRect& uv);
   void keepUsed(const DrawList& list);
   void dropUnused();
+  void flushTriangles();
 
   SurfacePtr scaledPicture(const DrawCommand& command, int width, int height);
-  SurfacePtr rasterOf(const DrawCommand& command);
-  Shown makeShown(SurfacePtr pixels, SDL_Color color);
+  Pixels rasterOf(const DrawCommand& command);
   const Decoded& decoded(const std::string& name);
   Pixels takeLayout(std::uint64_t key, const DrawCommand& command);
   static Decoded decode(const std::filesystem::path& file);
@@ -84,13 +89,16 @@ class Painter {
   PicturePaths picturePaths_;
   Log& log_;
   SDL_Surface* target_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;  // software, drawing on target_
+  SurfacePtr canvas_;                 // drawn on when the target's format is not ours, then copied
+  SDL_Surface* drawnOn_ = nullptr;    // the target or the canvas
+  SDL_Renderer* triangles_ = nullptr;  // SDL's software renderer on drawnOn_, for turned quads
+  bool trianglesQueued_ = false;
   std::map<std::string, Decoded, std::less<>> pictures_;
   std::size_t decodedBytes_ = 0;
   std::map<std::string, std::future<Decoded>, std::less<>> decoding_;  // by picture name
   std::unordered_map<std::uint64_t, std::future<Pixels>> layingOut_;  // by layout key
   std::unordered_map<std::uint64_t, Shown> shown_;                     // by variant key
-  std::unordered_map<std::uint64_t, Shown> turned_;                    // whole, untinted, for turned quads
+  std::unordered_map<std::uint64_t, Turned> turned_;
   std::uint64_t paintCount_ = 0;
   std::unique_ptr<TaskPool> workers_;  // last: stops before what it fills goes
 };

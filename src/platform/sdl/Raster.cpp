@@ -3,6 +3,7 @@
 #include <pango/pangocairo.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "platform/ValidUtf8.h"
@@ -49,8 +50,21 @@ PangoRectangle extents(PangoLayout* layout) {
   return logical;
 }
 
+// c × 255 / a, rounded down, as a multiply and a shift: exact for every
+// premultiplied channel c ≤ a.
+struct Unpremultiply {
+  std::uint32_t factor[256]{};
+  Unpremultiply() {
+    for (std::uint32_t a = 1; a < 256; ++a) factor[a] = ((255u << 24) + a - 1) / a;
+  }
+  std::uint32_t operator()(std::uint32_t channel, std::uint32_t alpha) const {
+    return std::min<std::uint32_t>(255, static_cast<std::uint32_t>((std::uint64_t{channel} * factor[alpha]) >> 24));
+  }
+};
+
 // Cairo premultiplies; undo it so that tinting by colour and alpha works.
 Pixels unpremultiplied(cairo_surface_t* surface) {
+  static const Unpremultiply undo;
   Pixels result;
   result.width = cairo_image_surface_get_width(surface);
   result.height = cairo_image_surface_get_height(surface);
@@ -63,7 +77,11 @@ Pixels unpremultiplied(cairo_surface_t* surface) {
       const std::uint32_t p = source[col];
       const std::uint32_t a = p >> 24;
       if (a == 0) continue;
-      const auto channel = [&](int shift) { return std::min<std::uint32_t>(255, ((p >> shift) & 0xff) * 255 / a); };
+      if (a == 255) {
+        result.argb[static_cast<std::size_t>(row) * result.width + col] = p;
+        continue;
+      }
+      const auto channel = [&](int shift) { return undo((p >> shift) & 0xff, a); };
       result.argb[static_cast<std::size_t>(row) * result.width + col] =
           (a << 24) | (channel(16) << 16) | (channel(8) << 8) | channel(0);
     }
@@ -71,13 +89,30 @@ Pixels unpremultiplied(cairo_surface_t* surface) {
   return result;
 }
 
+// This thread's Pango context, made once: a layout that makes its own
+// context each time costs a good part of laying a short text out.
+PangoContext* threadContext() {
+  struct Holder {
+    PangoContext* context = nullptr;
+    Holder() {
+      Surface scrap(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1));
+      Cairo cr(cairo_create(scrap.get()));
+      context = pango_cairo_create_context(cr.get());
+    }
+    ~Holder() { g_object_unref(context); }
+    Holder(const Holder&) = delete;
+    Holder& operator=(const Holder&) = delete;
+  };
+  thread_local Holder holder;
+  return holder.context;
+}
+
 }  // namespace
 
 Pixels rasterizeText(const Text& text, int boxWidth, int boxHeight, float pixelsPerUnit) {
   if (boxWidth <= 0 || boxHeight <= 0 || text.content.empty()) return {};
-  Surface surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, boxWidth, boxHeight));
-  Cairo cr(cairo_create(surface.get()));
-  Layout holder(pango_cairo_create_layout(cr.get()));
+  // Laid out first, then drawn on a surface just big enough for the ink.
+  Layout holder(pango_layout_new(threadContext()));
   PangoLayout* layout = static_cast<PangoLayout*>(holder.get());
 
   // Plain text, never markup: what a player typed or stored is shown as it is.
@@ -110,13 +145,30 @@ Pixels rasterizeText(const Text& text, int boxWidth, int boxHeight, float pixels
   if (text.vertical == VerticalAlign::Middle) y += (boxHeight - placed.height) / 2.0;
   if (text.vertical == VerticalAlign::Bottom) y += boxHeight - placed.height;
 
+  PangoRectangle ink{};
+  pango_layout_get_pixel_extents(layout, &ink, nullptr);
+  // A pixel more each side for the antialiasing, and never past the box.
+  const int left = std::max(0, static_cast<int>(std::floor(x + ink.x)) - 1);
+  const int top = std::max(0, static_cast<int>(std::floor(y + ink.y)) - 1);
+  const int right = std::min(boxWidth, static_cast<int>(std::ceil(x + ink.x + ink.width)) + 1);
+  const int bottom = std::min(boxHeight, static_cast<int>(std::ceil(y + ink.y + ink.height)) + 1);
+  const int missing = pango_layout_get_unknown_glyphs_count(layout);
+  if (ink.width <= 0 || ink.height <= 0 || right <= left || bottom <= top) {
+    Pixels none;
+    none.missingGlyphs = missing;
+    return none;
+  }
+  Surface surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, right - left, bottom - top));
+  Cairo cr(cairo_create(surface.get()));
   cairo_set_source_rgba(cr.get(), 1, 1, 1, 1);
-  cairo_move_to(cr.get(), x, y);
+  cairo_move_to(cr.get(), x - left, y - top);
   pango_cairo_show_layout(cr.get(), layout);
   cairo_surface_flush(surface.get());
 
   Pixels drawn = unpremultiplied(surface.get());
-  drawn.missingGlyphs = pango_layout_get_unknown_glyphs_count(layout);
+  drawn.x = left;
+  drawn.y = top;
+  drawn.missingGlyphs = missing;
   return drawn;
 }
 

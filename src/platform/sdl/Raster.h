@@ -7,8 +7,11 @@
 
 namespace platform::sdl {
 
-// White shapes with their coverage in alpha, not premultiplied, rows top down.
+// White shapes with their coverage in alpha, not premultiplied, rows top
+// down: the part of a box that has ink, and where in the box it lies.
 struct Pixels {
+  int x = 0;
+  int y = 0;
   int width = 0;
   int height = 0;
   std::vector<std::uint32_t> argb;  // 0xAARRGGBB

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <vector>
+
+namespace platform::sdl {
+
+// A picture, text or shape at the size and colour at which it is shown,
+// trimmed to the pixels that show, and cut per row into runs that hide what
+// lies beneath (copied) and runs that let it through (blended); pixels that
+// show nothing are skipped. Drawing it is then mostly plain copies.
+class Sprite {
+ public:
+  // From 0xAARRGGBB pixels, not premultiplied, rows top down.
+  Sprite(const std::uint32_t* pixels, int width, int height, int pitchInPixels);
+
+  bool empty() const { return width_ == 0; }
+  int left() const { return left_; }  // where the trimmed pixels start in the source
+  int top() const { return top_; }
+  int width() const { return width_; }
+  int height() const { return height_; }
+  bool opaque() const { return opaque_; }
+
+  // Draws it with its top-left trimmed pixel at (x, y) on an opaque
+  // 0x00RRGGBB target, inside clip, faded by alpha.
+  void draw(SDL_Surface* target, int x, int y, std::uint8_t alpha, const SDL_Rect& clip) const;
+
+ private:
+  struct Run {
+    std::uint16_t start;
+    std::uint16_t length;
+    bool opaque;
+  };
+
+  int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
+  bool opaque_ = true;
+  std::vector<std::uint32_t> pixels_;  // width_ × height_
+  std::vector<Run> runs_;
+  std::vector<std::uint32_t> rowRuns_;  // first run of each row, and one past the last
+};
+
+// Whether the surface is one these drawings write to directly.
+bool isDirectTarget(const SDL_Surface* surface);
+
+// Fills a rectangle, blending a colour that lets the target through.
+void fillRectangle(SDL_Surface* target, const SDL_Rect& rect, SDL_Color color, const SDL_Rect& clip);
+
+}  // namespace platform::sdl
