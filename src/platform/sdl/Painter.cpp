@@ -325,9 +325,12 @@ void Painter::draw(const DrawCommand& command, const SDL_Rect& clip) {
   }
   if (whole.w < 1 || whole.h < 1) return;
   const Shown& shown = shownFor(command, whole.w, whole.h);
-  if (const Sprite* sprite = shown.sprite.get()) {
-    sprite->draw(drawnOn_, whole.x + shown.at.x + sprite->left(), whole.y + shown.at.y + sprite->top(), color.a, clip);
-  }
+  const Sprite* sprite = shown.sprite.get();
+  if (sprite == nullptr) return;
+  // Never past the command's own bounds, which are all that damage knows of it.
+  const PixelBox within = intersection(command.bounds(), {clip.x, clip.y, clip.w, clip.h});
+  sprite->draw(drawnOn_, whole.x + shown.at.x + sprite->left(), whole.y + shown.at.y + sprite->top(), color.a,
+               {within.x, within.y, within.width, within.height});
 }
 
 const Painter::Shown& Painter::shownFor(const DrawCommand& command, int width, int height) {
