@@ -49,11 +49,12 @@ int playInWindow(const app::Options& options, Clock::time_point launched, Clock:
       game.engine(), [&resources](std::string_view name) { return resources.picturePath(name); }, game.log());
   std::optional<std::filesystem::path> report;
   if (options.frameReport) report = *options.frameReport;
+  // Asked for first: the window builds the first screens as it opens.
+  game.engine().screens().load(shell::screens::startup);
   if (!window.open({options.windowWidth, options.windowHeight, report, launched,
                     {{"main", mainStarted}, {"game-ready", gameReady}}})) {
     return 1;
   }
-  game.engine().screens().load(shell::screens::startup);
   return window.run() ? 0 : 1;
 }
 

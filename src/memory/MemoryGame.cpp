@@ -239,8 +239,10 @@ platform::Sequence MemoryGame::checkTiles(Element tile1, Element tile2) {
 
 void MemoryGame::update() {
   if (timer) {
-    // The clock shows milliseconds: every frame changes it.
-    engine().requestFrameIn(0);
+    // The clock moves on its own, so it asks for its frames; past the tenths
+    // its digits are a blur, and twenty new texts a second keep those
+    // stepping while a still board costs a third of a full frame rate.
+    engine().requestFrameIn(kClockRefreshSeconds);
     const float dt = time().frameTime();
     if (useLevels) {
       timeExtra -= dt;

@@ -21,6 +21,9 @@ struct level {
 // its rectangle and grid layout hold the cards.
 class MemoryGame : public platform::BehaviourOf<MemoryGame> {
  public:
+  // How often a running clock's label is shown anew when nothing else moves.
+  static constexpr double kClockRefreshSeconds = 1.0 / 20;
+
   // Settings of the screen's design.
   std::vector<level> levels;
   bool useLevels = false;

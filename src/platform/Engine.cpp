@@ -18,6 +18,7 @@ void Engine::frame(double realSeconds, const InputFrame& input, double restedSec
   time_.beginFrame(realSeconds, restedSeconds);
   frameRequestedIn_ = std::numeric_limits<double>::infinity();
   const CallbackQueue::Batch results = services_.results.takeDue();
+  reacted_ = screens_.loadPending() || !results.empty();
   applyScreenLoad();
 
   input_.begin(input, tree_.modalOpen());
@@ -28,10 +29,11 @@ void Engine::frame(double realSeconds, const InputFrame& input, double restedSec
   tree_.forEachBehaviour([](Behaviour& b) {
     if (b.started() && b.element().visible()) b.update();
   });
-  sequences_.resumeReady();
+  if (sequences_.resumeReady() > 0) reacted_ = true;
   tree_.destroyMarked();
 
   tree_.layout();
+  if (tree_.animating()) reacted_ = true;
   tree_.advanceAnimations(time_.frameTime());
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 
 #include "platform/Audio.h"
 #include "platform/CallbackQueue.h"
@@ -55,6 +56,12 @@ class Engine {
   // Real seconds from the end of this frame until a frame is due when no
   // input comes: 0 for at once, infinity when only input can change anything.
   double secondsUntilNextFrame() const;
+  // Whether this frame did more than update the behaviours: applied a screen
+  // load, delivered results, resumed a sequence or moved an animation on.
+  // What it changed may make a behaviour change something in the next
+  // frame, so a front end follows it with a frame at once. A behaviour that
+  // changes things frame after frame on its own asks for its frames.
+  bool reacted() const { return reacted_; }
 
   ElementTree& tree() { return tree_; }
   Time& time() { return time_; }
@@ -84,6 +91,7 @@ class Engine {
   Screens screens_;
   ElementTree tree_;
   double frameRequestedIn_ = 0;
+  bool reacted_ = false;
 };
 
 }  // namespace platform

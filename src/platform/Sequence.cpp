@@ -76,16 +76,18 @@ void Scheduler::finish(Entry& entry) {
   entry.handle = nullptr;
 }
 
-void Scheduler::resumeReady() {
+int Scheduler::resumeReady() {
+  int resumed = 0;
   ++depth_;
   for (std::size_t i = 0; i < entries_.size(); ++i) {
     Entry& entry = entries_[i];
     if (entry.owner != nullptr && entry.owner->ending() && !entry.stopped) finish(entry);
     // A sequence far behind its clock may have several waits due this frame.
-    while (ready(entries_[i])) resume(i);
+    for (; ready(entries_[i]); ++resumed) resume(i);
   }
   --depth_;
   if (depth_ == 0) compact();
+  return resumed;
 }
 
 void Scheduler::stop(SequenceHandle handle) {

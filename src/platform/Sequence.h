@@ -89,8 +89,9 @@ class Scheduler {
   // for the next frame, infinity when none waits.
   double secondsUntilDue() const;
 
-  // Frame step: resumes, in start order, every sequence whose wait is over.
-  void resumeReady();
+  // Frame step: resumes, in start order, every sequence whose wait is over;
+  // how many it resumed.
+  int resumeReady();
 
   const Time& time() const { return time_; }
 

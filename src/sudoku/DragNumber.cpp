@@ -98,6 +98,7 @@ Element DragNumber::getClosestCell() const {
 
 void DragNumber::update() {
   if (!returnToStart) return;
+  engine().requestFrameIn(0);  // on its way home, frame by frame
   const double speed = static_cast<double>(resetSpeed) * 100;
   const double t = journeyLength > 0 ? (time().gameTime() - startTime) * speed / journeyLength : 1;
   const float along = static_cast<float>(std::clamp(t, 0.0, 1.0));

@@ -161,6 +161,7 @@ void Sudoku::update() {
     fade = false;
     return;
   }
+  engine().requestFrameIn(0);  // the covers fade on their own
   const float step = time().frameTime() * fadeSpeed;
   for (const Element label : labels) {
     const Element cover = coverOf(label.parent());

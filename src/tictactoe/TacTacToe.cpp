@@ -64,6 +64,7 @@ void TacTacToe::update() {
     return;
   }
   if (turn) {
+    engine().requestFrameIn(0);  // the label spins on its own
     const platform::Vec3 r = playerTurnLabel.localRotation();
     playerTurnLabel.setLocalRotation({r.x + 720 * time().frameTime(), r.y, r.z});
   }

@@ -180,6 +180,8 @@ void WordSearch::update() {
     return;
   }
   const float frameTime = static_cast<float>(time().frameTime());
+  // The fade and the rising word move on their own, frame by frame.
+  if (fade || wordEffectLabel.activeSelf()) engine().requestFrameIn(0);
   if (fade) {
     if (startLevelUI.alpha() > 0) {
       startLevelUI.setAlpha(startLevelUI.alpha() - frameTime * fadespeed);

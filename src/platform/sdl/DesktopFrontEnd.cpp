@@ -44,8 +44,9 @@ class DesktopFrontEnd::Impl {
   bool run();
 
  private:
+  void buildFirstScreen(const WindowOptions& options);
   bool draw();
-  InputFrame gather(double& due, double lastFrame, double& rested);
+  InputFrame gather(double& due, double lastFrame, double& rested, bool& hadEvents);
   void handle(const SDL_Event& event, InputFrame& input);
   int freeTouchId() const;
   void fitCanvas();
@@ -83,7 +84,25 @@ DesktopFrontEnd::Impl::~Impl() {
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
+// The start-up screen leads straight on to the menu: both are built before
+// the window opens, and the menu's pictures decode while it does.
+void DesktopFrontEnd::Impl::buildFirstScreen(const WindowOptions& options) {
+  if (options.width > 0 && options.height > 0) {
+    const float canvasWidth = 1080;
+    engine_.tree().setCanvasSize(
+        {canvasWidth, canvasWidth * static_cast<float>(options.height) / static_cast<float>(options.width)});
+  }
+  constexpr int kMostLeadingScreens = 8;
+  for (int frame = 0; frame < kMostLeadingScreens && !engine_.screens().quitting(); ++frame) {
+    const std::string before = engine_.screens().active();
+    engine_.frame(0, {});
+    if (engine_.screens().active() == before && !engine_.screens().loadPending()) break;
+  }
+  painter_.prefetch(engine_.tree());
+}
+
 bool DesktopFrontEnd::Impl::open(const WindowOptions& options) {
+  buildFirstScreen(options);
   SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   // The game draws its own pixels and sends only what changed. A GL window
@@ -159,7 +178,8 @@ bool DesktopFrontEnd::Impl::run() {
   double due = lastFrame;  // the first frame at once
   while (!closed_ && !engine_.screens().quitting()) {
     double rested = 0;
-    const InputFrame input = gather(due, lastFrame, rested);
+    bool hadEvents = false;
+    const InputFrame input = gather(due, lastFrame, rested, hadEvents);
     const double now = secondsNow();
     FrameReport::Frame timing;
     timing.begun = Clock::now();
@@ -185,9 +205,11 @@ bool DesktopFrontEnd::Impl::run() {
       timing.screen = engine_.screens().active();
       report_->add(std::move(timing));
     }
-    // Sleep until something is due: a change may lead to another, so the
-    // frame after one comes at the frame pace; a still screen waits for input.
-    double wait = loadedScreen || changed ? 0 : engine_.secondsUntilNextFrame();
+    // Sleep until something is due. A change that input or the engine made
+    // may lead to another, so the frame after it comes at the frame pace; a
+    // still screen waits for input.
+    const bool followUp = loadedScreen || (changed && (hadEvents || engine_.reacted()));
+    double wait = followUp ? 0 : engine_.secondsUntilNextFrame();
     wait = std::min(wait, engine_.audio().rest());
     due = loadedScreen ? secondsNow() : std::max(lastFrame + kFrameSeconds, secondsNow() + wait);
   }
@@ -198,7 +220,7 @@ bool DesktopFrontEnd::Impl::run() {
 // Collects the events until the next frame is due, sleeping meanwhile; an
 // event brings the frame forward to the frame pace. rested is how long the
 // wait slept.
-InputFrame DesktopFrontEnd::Impl::gather(double& due, double lastFrame, double& rested) {
+InputFrame DesktopFrontEnd::Impl::gather(double& due, double lastFrame, double& rested, bool& hadEvents) {
   InputFrame input;
   SDL_Event event;
   for (double left = due - secondsNow(); left > 0; left = due - secondsNow()) {
@@ -208,9 +230,13 @@ InputFrame DesktopFrontEnd::Impl::gather(double& due, double lastFrame, double& 
     rested += secondsNow() - before;
     if (got == 0) continue;
     handle(event, input);
+    hadEvents = true;
     due = std::min(due, lastFrame + kFrameSeconds);
   }
-  while (SDL_PollEvent(&event)) handle(event, input);
+  while (SDL_PollEvent(&event)) {
+    handle(event, input);
+    hadEvents = true;
+  }
 
   input.mouse.held = mouseHeld_;
   if (!input.mouse.down && !input.mouse.up) {

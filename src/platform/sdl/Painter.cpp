@@ -177,9 +177,24 @@ Painter::Decoded Painter::decode(const std::filesystem::path& file) {
 
 void Painter::prefetch(const ElementTree& tree) {
   std::set<std::string_view> named;  // the tree's own strings, for this call
-  requestPictures(tree.screenRoot(), named);
-  for (const Element root : tree.persistentRoots()) requestPictures(root, named);
-  requestPictures(tree.overlayRoot(), named);
+  std::vector<std::string_view> wanted;
+  requestPictures(tree.screenRoot(), named, wanted);
+  for (const Element root : tree.persistentRoots()) requestPictures(root, named, wanted);
+  requestPictures(tree.overlayRoot(), named, wanted);
+  // The biggest files first: a screen waits for its slowest picture.
+  std::vector<std::pair<std::uintmax_t, std::filesystem::path>> files;
+  for (const std::string_view name : wanted) {
+    std::filesystem::path file = picturePaths_(name);
+    std::error_code unknown;
+    const std::uintmax_t size = std::filesystem::file_size(file, unknown);
+    files.emplace_back(unknown ? 0 : size, std::move(file));
+  }
+  std::vector<std::size_t> order(files.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return files[a].first > files[b].first; });
+  for (const std::size_t i : order) {
+    decoding_.emplace(std::string(wanted[i]), workers_->submit([file = std::move(files[i].second)] { return decode(file); }));
+  }
   // A picture that left the tree before it was shown is let go.
   std::erase_if(decoding_, [&named](const auto& entry) { return named.count(std::string_view(entry.first)) == 0; });
   if (decodedBytes_ <= kSparePictureBytes) return;
@@ -192,15 +207,14 @@ void Painter::prefetch(const ElementTree& tree) {
 }
 
 // Hidden elements too: a result panel or the next card is decoded by the time it shows.
-void Painter::requestPictures(Element element, std::set<std::string_view>& named) {
+void Painter::requestPictures(Element element, std::set<std::string_view>& named,
+                              std::vector<std::string_view>& wanted) const {
   if (const auto* image = element.view<Image>(); image && image->picture.hasPixels()) {
     const std::string& name = image->picture.name;
-    named.insert(name);
-    if (pictures_.count(name) == 0 && decoding_.count(name) == 0) {
-      decoding_.emplace(name, workers_->submit([file = picturePaths_(name)] { return decode(file); }));
-    }
+    const bool known = pictures_.count(name) != 0 || decoding_.count(name) != 0;
+    if (named.insert(name).second && !known) wanted.push_back(name);
   }
-  for (int i = 0; i < element.childCount(); ++i) requestPictures(element.child(i), named);
+  for (int i = 0; i < element.childCount(); ++i) requestPictures(element.child(i), named, wanted);
 }
 
 const Painter::Decoded& Painter::decoded(const std::string& name) {

@@ -84,7 +84,7 @@ class Painter {
   const Decoded& decoded(const std::string& name);
   Pixels takeLayout(std::uint64_t key, const DrawCommand& command);
   static Decoded decode(const std::filesystem::path& file);
-  void requestPictures(Element element, std::set<std::string_view>& named);
+  void requestPictures(Element element, std::set<std::string_view>& named, std::vector<std::string_view>& wanted) const;
 
   PicturePaths picturePaths_;
   Log& log_;

@@ -1,0 +1,113 @@
+// A screen that shows nothing moving asks for no frames, so that the window
+// sleeps on it: no behaviour changes the tree, or asks for frames, frame
+// after frame while nothing happens.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <string_view>
+
+#include "CaseNames.h"
+#include "TempDir.h"
+#include "app/Automation.h"
+#include "app/Game.h"
+
+namespace {
+
+struct StillScreen {
+  const char* name;
+  const char* script;  // automation commands, one a line, from the start
+};
+
+constexpr StillScreen kStillScreens[] = {
+    {"Inicio", "wait 1"},
+    {"Settings", "wait 1\ntap botonSettings\nwait 1"},
+    {"Privacy", "wait 1\ntap botonSettings\nwait 1\ntap botonPrivacy\nwait 1"},
+    {"Records", "wait 1\ntap botonRecords\nwait 1"},
+    {"Leaderboards", "wait 1\ntap botonMarcadores\nwait 1"},
+    {"MemoryBeforeTheFirstCard", "wait 1\ntap botonHard\nwait 3"},
+    {"LadderStartPanel", "wait 1\ntap botonExtra\nwait 2"},
+    {"SlidingPuzzle", "wait 1\ntap botonSliding\nwait 2"},
+    {"Sudoku", "wait 1\ntap botonSudoku\nwait 4"},
+    {"TicTacToe", "wait 1\ntap botonTicTacToe\nwait 2"},
+    {"WordSearch", "wait 1\ntap botonWordSearch\nwait 3"},
+};
+
+// The banner's next advert is the one thing a still screen waits for.
+constexpr double kSoonestWakeUp = 30;
+
+// The game headless, taken to a screen by a script.
+class Session {
+ public:
+  Session() {
+    app::Options options;
+    options.headless = true;
+    options.dataDir = data_.path().string();
+    options.seed = 1;
+    options.artDir = ZELQUOR_ART_DIR;
+    options.ads = platform::local::AdAvailability::Never;
+    game_ = std::make_unique<app::Game>(options, app::Game::Mode::Headless, log_);
+    automation_ = std::make_unique<app::Automation>(*game_, 540, 960);
+    automation_->start();
+  }
+  // The commands one line at a time, as a script file holds them.
+  bool run(std::string_view script) {
+    for (std::size_t start = 0; start < script.size();) {
+      const std::size_t end = std::min(script.find('\n', start), script.size());
+      if (!automation_->run(script.substr(start, end - start))) return false;
+      start = end + 1;
+    }
+    return true;
+  }
+  platform::Engine& engine() { return game_->engine(); }
+  std::string log() const { return log_.str(); }
+
+ private:
+  testing_support::TempDir data_;
+  std::ostringstream log_;
+  std::unique_ptr<app::Game> game_;
+  std::unique_ptr<app::Automation> automation_;
+};
+
+class ScreensAtRest : public ::testing::TestWithParam<StillScreen> {};
+
+TEST_P(ScreensAtRest, AskForNoFrames) {
+  Session session;
+  ASSERT_TRUE(session.run(GetParam().script)) << session.log();
+  platform::Engine& engine = session.engine();
+  engine.tree().takeChanged();
+  for (int frame = 0; frame < 30; ++frame) {
+    ASSERT_TRUE(session.run("wait 0"));
+    EXPECT_FALSE(engine.tree().takeChanged()) << "frame " << frame << " of " << engine.screens().active();
+    EXPECT_GE(engine.secondsUntilNextFrame(), kSoonestWakeUp) << "frame " << frame;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryScreen, ScreensAtRest, ::testing::ValuesIn(kStillScreens), testing_support::ByName());
+
+struct MovingScreen {
+  const char* name;
+  const char* script;
+  double soonestFrame;  // the longest the window may sleep while it moves
+};
+
+// What moves without input asks for its frames, or the window would sleep
+// through it.
+constexpr MovingScreen kMovingScreens[] = {
+    {"MemoryClockRunning", "wait 1\ntap botonEasy\nwait 2\ntap 153 1109\nwait 0.5", 0.05},
+    {"TicTacToeTurnLabelSpinning", "wait 1\ntap botonTicTacToe\nwait 2\ntap 4\nwait 0.1", 0},
+};
+
+class ScreensMoving : public ::testing::TestWithParam<MovingScreen> {};
+
+TEST_P(ScreensMoving, AskForTheirFrames) {
+  Session session;
+  ASSERT_TRUE(session.run(GetParam().script)) << session.log();
+  EXPECT_LE(session.engine().secondsUntilNextFrame(), GetParam().soonestFrame + 1e-9);
+}
+
+INSTANTIATE_TEST_SUITE_P(WhileTheyMove, ScreensMoving, ::testing::ValuesIn(kMovingScreens), testing_support::ByName());
+
+}  // namespace
