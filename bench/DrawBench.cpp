@@ -8,6 +8,7 @@
 #include "app/Automation.h"
 #include "app/Game.h"
 #include "platform/sdl/OffscreenCanvas.h"
+#include "platform/sdl/Raster.h"
 
 namespace {
 
@@ -71,6 +72,20 @@ void BM_DrawMainMenu1080x1920(benchmark::State& state) {
   std::filesystem::remove_all(data);
 }
 BENCHMARK(BM_DrawMainMenu1080x1920)->Unit(benchmark::kMillisecond);
+
+// A running clock's next text laid out, as each of its frames does.
+void BM_ClockTextLaidOut(benchmark::State& state) {
+  platform::Text clock;
+  clock.fontSize = 60;
+  clock.bold = true;
+  int tick = 0;
+  for (auto _ : state) {
+    clock.content = "00:0" + std::to_string(tick % 10) + "." + std::to_string(100 + tick % 900);
+    ++tick;
+    benchmark::DoNotOptimize(platform::sdl::rasterizeText(clock, 280, 38, 0.5f));
+  }
+}
+BENCHMARK(BM_ClockTextLaidOut)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -1,5 +1,7 @@
 #include "Render.h"
 
+#include "OpaquePng.h"
+
 namespace artgen {
 
 RenderedPicture render(const Picture& picture) {
@@ -14,6 +16,10 @@ RenderedPicture render(const Picture& picture) {
 }
 
 void writePng(cairo_surface_t* image, const std::filesystem::path& file) {
+  if (isOpaque(image)) {
+    writeOpaquePng(image, file);
+    return;
+  }
   throwOnError(cairo_surface_write_to_png(image, file.c_str()), "writing " + file.string());
 }
 
