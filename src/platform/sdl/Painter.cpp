@@ -246,12 +246,19 @@ void Painter::paint(const DrawList& list, const std::vector<PixelBox>& boxes) {
   const SDL_Color background = bytesOf(list.background.withAlpha(1));
   for (const PixelBox& box : boxes) {
     const SDL_Rect clip{box.x, box.y, box.width, box.height};
-    const std::optional<std::size_t> cover = coveringCommand(list, box);
-    if (!cover) fillRectangle(drawnOn_, clip, background, clip);
-    const std::size_t first = cover.value_or(0);
-    for (std::size_t i = first; i < list.commands.size(); ++i) {
+    cover_.clear();
+    for (std::size_t i = 0; i < list.commands.size(); ++i) {
       const DrawCommand& command = list.commands[i];
-      if (!intersection(command.bounds(), box).empty()) draw(command, clip);
+      if (intersection(command.bounds(), box).empty()) continue;
+      if (const std::optional<SDL_Rect> hidden = hiddenBeneath(command)) cover_.add(i, *hidden);
+    }
+    cover_.drawing(-1);
+    fillRectangle(drawnOn_, clip, background, clip, cover_);
+    for (std::size_t i = 0; i < list.commands.size(); ++i) {
+      const DrawCommand& command = list.commands[i];
+      if (intersection(command.bounds(), box).empty()) continue;
+      cover_.drawing(static_cast<std::ptrdiff_t>(i));
+      draw(command, clip);
     }
     flushTriangles();
     if (canvas_) {
@@ -264,18 +271,14 @@ void Painter::paint(const DrawList& list, const std::vector<PixelBox>& boxes) {
   if (paintCount_ == 1) workers_->submit(warmUpFonts);
 }
 
-// The last command that hides all of the box: nothing before it shows there.
-std::optional<std::size_t> Painter::coveringCommand(const DrawList& list, const PixelBox& box) {
-  for (std::size_t i = list.commands.size(); i-- > 0;) {
-    const DrawCommand& command = list.commands[i];
-    if (command.color.a < 1 || !command.upright() || intersection(command.bounds(), box).empty()) continue;
-    const bool solid = command.kind == DrawKind::Fill ||
-                       (command.kind == DrawKind::Picture && decoded(command.picture).opaque);
-    if (!solid) continue;
-    const SDL_Rect r = truncated(uprightBox(command));
-    if (r.x <= box.x && r.y <= box.y && r.x + r.w >= box.right() && r.y + r.h >= box.bottom()) return i;
-  }
-  return std::nullopt;
+// The pixels an upright, unfaded command hides whatever lies beneath: all
+// of a plain rectangle or of a picture with no see-through pixels.
+std::optional<SDL_Rect> Painter::hiddenBeneath(const DrawCommand& command) {
+  if (bytesOf(command.color).a != 255 || !command.upright()) return std::nullopt;
+  const SDL_Rect r = truncated(uprightBox(command));
+  if (command.kind == DrawKind::Fill) return SDL_Rect{r.x, r.y, std::max(1, r.w), std::max(1, r.h)};
+  if (command.kind != DrawKind::Picture || r.w < 1 || r.h < 1 || !decoded(command.picture).opaque) return std::nullopt;
+  return r;
 }
 
 // What the list shows stays kept, drawn again this time or not. Texts not
@@ -334,7 +337,7 @@ void Painter::draw(const DrawCommand& command, const SDL_Rect& clip) {
   const SDL_Color color = bytesOf(command.color);
   const SDL_Rect whole = truncated(uprightBox(command));
   if (command.kind == DrawKind::Fill) {
-    fillRectangle(drawnOn_, {whole.x, whole.y, std::max(1, whole.w), std::max(1, whole.h)}, color, clip);
+    fillRectangle(drawnOn_, {whole.x, whole.y, std::max(1, whole.w), std::max(1, whole.h)}, color, clip, cover_);
     return;
   }
   if (whole.w < 1 || whole.h < 1) return;
@@ -344,7 +347,7 @@ void Painter::draw(const DrawCommand& command, const SDL_Rect& clip) {
   // Never past the command's own bounds, which are all that damage knows of it.
   const PixelBox within = intersection(command.bounds(), {clip.x, clip.y, clip.w, clip.h});
   sprite->draw(drawnOn_, whole.x + shown.at.x + sprite->left(), whole.y + shown.at.y + sprite->top(), color.a,
-               {within.x, within.y, within.width, within.height});
+               {within.x, within.y, within.width, within.height}, cover_);
 }
 
 const Painter::Shown& Painter::shownFor(const DrawCommand& command, int width, int height) {

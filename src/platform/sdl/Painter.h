@@ -72,7 +72,7 @@ class Painter {
 
   void draw(const DrawCommand& command, const SDL_Rect& clip);
   void drawTurned(const DrawCommand& command);
-  std::optional<std::size_t> coveringCommand(const DrawList& list, const PixelBox& box);
+  std::optional<SDL_Rect> hiddenBeneath(const DrawCommand& command);
   const Shown& shownFor(const DrawCommand& command, int width, int height);
   SDL_Texture* turnedTexture(const DrawCommand& command, SDL_FRect& uv);
   void keepUsed(const DrawList& list);
@@ -93,6 +93,7 @@ class Painter {
   SDL_Surface* drawnOn_ = nullptr;    // the target or the canvas
   SDL_Renderer* triangles_ = nullptr;  // SDL's software renderer on drawnOn_, for turned quads
   bool trianglesQueued_ = false;
+  Cover cover_;  // of the box being drawn
   std::map<std::string, Decoded, std::less<>> pictures_;
   std::size_t decodedBytes_ = 0;
   std::map<std::string, std::future<Decoded>, std::less<>> decoding_;  // by picture name

@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace platform::sdl {
 
 namespace {
@@ -20,6 +24,59 @@ inline std::uint32_t blend(std::uint32_t source, std::uint32_t alpha, std::uint3
 
 // x / 255, rounded, for x up to 255 × 255.
 inline std::uint32_t divide255(std::uint32_t x) { return ((x + 128) * 257) >> 16; }
+
+// Pixels over the target, each with its own alpha times a fade (255: none).
+// Four at a time where SSE2 is there, with the same rounding as one at a time.
+void blendRow(const std::uint32_t* source, std::uint32_t* target, int count, std::uint32_t fade) {
+  int k = 0;
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128(), full = _mm_set1_epi16(255), half = _mm_set1_epi16(128);
+  const __m128i fadeBy = _mm_set1_epi16(static_cast<short>(fade));
+  const __m128i opaque = _mm_set1_epi32(static_cast<int>(0xff000000u));
+  const auto divide = [&](__m128i x) {  // each lane x / 255, rounded, x ≤ 255 × 255
+    x = _mm_add_epi16(x, half);
+    return _mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8);
+  };
+  const auto two = [&](__m128i s, __m128i d) {  // two pixels as eight 16-bit lanes
+    __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+    if (fade != 255) a = divide(_mm_mullo_epi16(a, fadeBy));
+    return divide(_mm_add_epi16(_mm_mullo_epi16(s, a), _mm_mullo_epi16(d, _mm_sub_epi16(full, a))));
+  };
+  for (; k + 4 <= count; k += 4) {
+    const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(source + k));
+    const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(target + k));
+    const __m128i low = two(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero));
+    const __m128i high = two(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(target + k), _mm_or_si128(_mm_packus_epi16(low, high), opaque));
+  }
+#endif
+  for (; k < count; ++k) {
+    const std::uint32_t a = fade == 255 ? source[k] >> 24 : divide255((source[k] >> 24) * fade);
+    target[k] = blend(source[k], a, target[k]);
+  }
+}
+
+// One colour over the target.
+void blendRow(std::uint32_t colour, std::uint32_t alpha, std::uint32_t* target, int count) {
+  int k = 0;
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128(), half = _mm_set1_epi16(128);
+  const __m128i opaque = _mm_set1_epi32(static_cast<int>(0xff000000u));
+  const __m128i c = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(colour)), zero);
+  const __m128i a = _mm_set1_epi16(static_cast<short>(alpha)), keep = _mm_set1_epi16(static_cast<short>(255 - alpha));
+  const __m128i scaled = _mm_mullo_epi16(c, a);
+  const auto mix = [&](__m128i d) {
+    __m128i x = _mm_add_epi16(_mm_add_epi16(scaled, _mm_mullo_epi16(d, keep)), half);
+    return _mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8);
+  };
+  for (; k + 4 <= count; k += 4) {
+    const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(target + k));
+    const __m128i out = _mm_packus_epi16(mix(_mm_unpacklo_epi8(d, zero)), mix(_mm_unpackhi_epi8(d, zero)));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(target + k), _mm_or_si128(out, opaque));
+  }
+#endif
+  for (; k < count; ++k) target[k] = blend(colour, alpha, target[k]);
+}
 
 inline std::uint32_t* rowOf(SDL_Surface* surface, int y) {
   return reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface->pixels) +
@@ -67,8 +124,9 @@ Sprite::Sprite(const std::uint32_t* pixels, int width, int height, int pitchInPi
       }
       const bool solid = alpha == 255;
       const int start = x;
-      while (x < width_ && (own[x] >> 24) != 0 && ((own[x] >> 24) == 255) == solid) ++x;
-      runs_.push_back({static_cast<std::uint16_t>(start), static_cast<std::uint16_t>(x - start), solid});
+      bool uniform = true;
+      for (; x < width_ && (own[x] >> 24) != 0 && ((own[x] >> 24) == 255) == solid; ++x) uniform = uniform && own[x] == own[start];
+      runs_.push_back({static_cast<std::uint16_t>(start), static_cast<std::uint16_t>(x - start), solid, uniform});
       opaque_ = opaque_ && solid;
     }
   }
@@ -81,29 +139,39 @@ Sprite::Sprite(const std::uint32_t* pixels, int width, int height, int pitchInPi
   }
 }
 
-void Sprite::draw(SDL_Surface* target, int x, int y, std::uint8_t alpha, const SDL_Rect& clip) const {
+void Sprite::draw(SDL_Surface* target, int x, int y, std::uint8_t alpha, const SDL_Rect& clip,
+                  const Cover& cover) const {
   if (empty() || alpha == 0) return;
   const SDL_Rect area = clipped({x, y, width_, height_}, clip, target);
   if (area.w <= 0 || area.h <= 0) return;
-  const int clipLeft = area.x - x, clipRight = area.x + area.w - x;
+  if (cover.hides(area)) return;
   for (int row = area.y - y; row < area.y + area.h - y; ++row) {
     std::uint32_t* out = rowOf(target, y + row) + x;
     const std::uint32_t* own = pixels_.data() + static_cast<std::size_t>(row) * width_;
-    for (std::uint32_t i = rowRuns_[row]; i < rowRuns_[row + 1]; ++i) {
-      const Run& run = runs_[i];
-      const int start = std::max<int>(run.start, clipLeft);
-      const int end = std::min<int>(run.start + run.length, clipRight);
-      if (start >= end) continue;
-      if (run.opaque && alpha == 255) {
-        std::memcpy(out + start, own + start, static_cast<std::size_t>(end - start) * 4);
-        continue;
+    cover.forEachShown(y + row, area.x, area.x + area.w, [&](int shownFrom, int shownTo) {
+      const int clipLeft = shownFrom - x, clipRight = shownTo - x;
+      for (std::uint32_t i = rowRuns_[row]; i < rowRuns_[row + 1]; ++i) {
+        const Run& run = runs_[i];
+        const int start = std::max<int>(run.start, clipLeft);
+        const int end = std::min<int>(run.start + run.length, clipRight);
+        if (start >= end) continue;
+        if (run.uniform) {
+          const std::uint32_t colour = own[run.start];
+          const std::uint32_t a = divide255((colour >> 24) * alpha);
+          if (a == 255) {
+            std::fill(out + start, out + end, colour | 0xff000000u);
+          } else {
+            blendRow(colour, a, out + start, end - start);
+          }
+          continue;
+        }
+        if (run.opaque && alpha == 255) {
+          std::memcpy(out + start, own + start, static_cast<std::size_t>(end - start) * 4);
+          continue;
+        }
+        blendRow(own + start, out + start, end - start, alpha);
       }
-      if (alpha == 255) {
-        for (int k = start; k < end; ++k) out[k] = blend(own[k], own[k] >> 24, out[k]);
-        continue;
-      }
-      for (int k = start; k < end; ++k) out[k] = blend(own[k], divide255((own[k] >> 24) * alpha), out[k]);
-    }
+    });
   }
 }
 
@@ -112,18 +180,21 @@ bool isDirectTarget(const SDL_Surface* surface) {
   return f->BytesPerPixel == 4 && f->Rmask == 0x00ff0000u && f->Gmask == 0x0000ff00u && f->Bmask == 0x000000ffu;
 }
 
-void fillRectangle(SDL_Surface* target, const SDL_Rect& rect, SDL_Color color, const SDL_Rect& clip) {
+void fillRectangle(SDL_Surface* target, const SDL_Rect& rect, SDL_Color color, const SDL_Rect& clip,
+                   const Cover& cover) {
   if (color.a == 0) return;
   const SDL_Rect area = clipped(rect, clip, target);
-  if (area.w <= 0 || area.h <= 0) return;
+  if (area.w <= 0 || area.h <= 0 || cover.hides(area)) return;
   const std::uint32_t pixel = 0xff000000u | (std::uint32_t{color.r} << 16) | (std::uint32_t{color.g} << 8) | color.b;
   for (int y = area.y; y < area.y + area.h; ++y) {
-    std::uint32_t* out = rowOf(target, y) + area.x;
-    if (color.a == 255) {
-      std::fill_n(out, area.w, pixel);
-      continue;
-    }
-    for (int k = 0; k < area.w; ++k) out[k] = blend(pixel, color.a, out[k]);
+    std::uint32_t* row = rowOf(target, y);
+    cover.forEachShown(y, area.x, area.x + area.w, [&](int from, int to) {
+      if (color.a == 255) {
+        std::fill(row + from, row + to, pixel);
+        return;
+      }
+      blendRow(pixel, color.a, row + from, to - from);
+    });
   }
 }
 

@@ -5,12 +5,15 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/sdl/Cover.h"
+
 namespace platform::sdl {
 
 // A picture, text or shape at the size and colour at which it is shown,
 // trimmed to the pixels that show, and cut per row into runs that hide what
 // lies beneath (copied) and runs that let it through (blended); pixels that
-// show nothing are skipped. Drawing it is then mostly plain copies.
+// show nothing are skipped, and a run of one colour is filled with it.
+// Drawing it is then mostly plain copies and fills.
 class Sprite {
  public:
   // From 0xAARRGGBB pixels, not premultiplied, rows top down.
@@ -24,14 +27,17 @@ class Sprite {
   bool opaque() const { return opaque_; }
 
   // Draws it with its top-left trimmed pixel at (x, y) on an opaque
-  // 0x00RRGGBB target, inside clip, faded by alpha.
-  void draw(SDL_Surface* target, int x, int y, std::uint8_t alpha, const SDL_Rect& clip) const;
+  // 0x00RRGGBB target, inside clip, faded by alpha, where nothing drawn
+  // later covers it.
+  void draw(SDL_Surface* target, int x, int y, std::uint8_t alpha, const SDL_Rect& clip,
+            const Cover& cover = {}) const;
 
  private:
   struct Run {
     std::uint16_t start;
     std::uint16_t length;
     bool opaque;
+    bool uniform;  // every pixel the same: drawn as one colour, without reading them
   };
 
   int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
@@ -45,6 +51,7 @@ class Sprite {
 bool isDirectTarget(const SDL_Surface* surface);
 
 // Fills a rectangle, blending a colour that lets the target through.
-void fillRectangle(SDL_Surface* target, const SDL_Rect& rect, SDL_Color color, const SDL_Rect& clip);
+void fillRectangle(SDL_Surface* target, const SDL_Rect& rect, SDL_Color color, const SDL_Rect& clip,
+                   const Cover& cover = {});
 
 }  // namespace platform::sdl
