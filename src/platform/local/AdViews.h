@@ -13,7 +13,9 @@ namespace platform::local {
 // pictures ("ad_banner_<name>", "ad_interstitial_<name>").
 using HouseAdverts = std::vector<std::string>;
 
-// The bottom strip: shows the next house advert every few seconds.
+// The bottom strip: shows the next house advert every minute, as an advert
+// network refreshes its banners; a faster turn would catch the eye off the
+// game and wake a still screen.
 class BannerView : public BehaviourOf<BannerView> {
  public:
   static constexpr double kRotateSeconds = 60;
