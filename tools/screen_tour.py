@@ -23,7 +23,7 @@ E2E = pathlib.Path(__file__).resolve().parent.parent / "tests" / "e2e"
 sys.path.insert(0, str(E2E))
 from driver import Player, named, walk  # noqa: E402
 from sliding_test import solve as solve_sliding  # noqa: E402
-from sudoku_test import completions, grid_position  # noqa: E402
+from sudoku_test import board_cells, completions, grid_position  # noqa: E402
 from wordsearch_test import placements  # noqa: E402
 
 DEFAULT_WINDOWS = ["540x960", "600x800", "540x1260", "960x540"]
@@ -338,21 +338,6 @@ def sliding(tour):
     tour.shot("sliding_finished", settle=2)
 
 
-def sudoku_cells(dump):
-    """The cells by index, and the grid of digits they show (0 for none)."""
-    grid = [[0] * 9 for _ in range(9)]
-    cells = {}
-    for element in walk(named(dump, "board")):
-        if element["tag"] != "cell":
-            continue
-        index = int(element["name"])
-        cells[index] = element
-        text = element["children"][0]["text"]
-        row, column = grid_position(index)
-        grid[row][column] = int(text) if text else 0
-    return cells, grid
-
-
 def sudoku(tour):
     tour.tap("botonSudoku", settle=0.3)
     tour.expect_screen("Sudoku")
@@ -363,7 +348,7 @@ def sudoku(tour):
     tour.notes.append(("frames from the sudoku's loading to its puzzle", frames))
     tour.shot("sudoku_start", settle=3)
     dump = tour.dump()
-    cells, given = sudoku_cells(dump)
+    cells, given = board_cells(dump)
     solutions = completions(given)
     if len(solutions) != 1:
         raise AssertionError(f"{len(solutions)} solutions")

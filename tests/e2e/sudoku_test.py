@@ -49,6 +49,21 @@ def completions(grid, limit=2):
     return found
 
 
+def board_cells(dump):
+    """The cells by index, and the grid of digits they show (0 for none)."""
+    grid = [[0] * 9 for _ in range(9)]
+    cells = {}
+    for element in walk(named(dump, "board")):
+        if element["tag"] != "cell":
+            continue
+        index = int(element["name"])
+        cells[index] = element
+        text = element["children"][0]["text"]
+        row, column = grid_position(index)
+        grid[row][column] = int(text) if text else 0
+    return cells, grid
+
+
 def centre(element):
     x, y, w, h = element["rect"]
     return x + w / 2, y + h / 2
@@ -62,16 +77,7 @@ class SudokuByDragging(unittest.TestCase):
         dump = player.dump()
         self.assertEqual(named(dump, "loadingText")["textColor"][3], 0, "the puzzle is shown")
 
-        grid = [[0] * 9 for _ in range(9)]
-        cells = {}
-        for element in walk(named(dump, "board")):
-            if element["tag"] != "cell":
-                continue
-            index = int(element["name"])
-            cells[index] = element
-            text = element["children"][0]["text"]
-            row, column = grid_position(index)
-            grid[row][column] = int(text) if text else 0
+        cells, grid = board_cells(dump)
         self.assertEqual(len(cells), 81)
         clues = sum(1 for row in grid for digit in row if digit)
         self.assertLessEqual(clues, 50, "the limit with nothing stored")
