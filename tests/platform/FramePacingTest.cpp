@@ -129,7 +129,7 @@ TEST_F(FramePacing, ReactsToLoadsResultsAndResumedSequencesAlone) {
   host.engine().screens().load("Test");
   host.frame();
   EXPECT_TRUE(host.engine().reacted()) << "a screen loaded";
-  timed.requestIn = 0;
+  add().requestIn = 0;  // the load took the first one away
   host.frame(2);
   EXPECT_FALSE(host.engine().reacted()) << "asking for frames is not a reaction";
 }
