@@ -93,6 +93,56 @@ INSTANTIATE_TEST_SUITE_P(
                       TrimCase{"nothing_at_all", {}, true, 0, 0, 0, 0, false}),
     testing_support::ByName{});
 
+// The opaque core ------------------------------------------------------------
+
+struct CoreCase {
+  const char* name;
+  std::vector<Dot> dots;  // on a 10 × 8 picture
+  SDL_Rect core;          // in the trimmed pixels; empty for none
+};
+void PrintTo(const CoreCase& c, std::ostream* os) { *os << c.name; }
+
+class OpaqueCore : public ::testing::TestWithParam<CoreCase> {};
+
+// Only pixels that hide what lies beneath may be in it: what is drawn
+// before the sprite is skipped there.
+TEST_P(OpaqueCore, CoversOnlyPixelsThatHideWhatLiesBeneath) {
+  const CoreCase& c = GetParam();
+  const SourcePixels source(10, 8, 12, c.dots);
+  const Sprite sprite = source.sprite();
+  const SDL_Rect& core = sprite.opaqueCore();
+  EXPECT_EQ(core.x, c.core.x);
+  EXPECT_EQ(core.y, c.core.y);
+  EXPECT_EQ(core.w, c.core.w);
+  EXPECT_EQ(core.h, c.core.h);
+  for (int y = core.y; y < core.y + core.h; ++y) {
+    for (int x = core.x; x < core.x + core.w; ++x) {
+      const std::uint32_t pixel = source.pixels[static_cast<std::size_t>(y + sprite.top()) * 12 + x + sprite.left()];
+      EXPECT_EQ(pixel >> 24, 0xffu) << "at " << x << ", " << y;
+    }
+  }
+}
+
+// A button's face: opaque but for see-through corners and a soft edge.
+std::vector<Dot> button() {
+  std::vector<Dot> dots = block(0, 0, 9, 7, 0xff3366ccu);
+  for (const auto& [x, y] : {std::pair{0, 0}, {9, 0}, {0, 7}, {9, 7}}) dots.push_back({x, y, 0x00000000u});
+  for (int x = 1; x < 9; ++x) dots.push_back({x, 7, 0x803366ccu});
+  return dots;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sprite, OpaqueCore,
+    ::testing::Values(CoreCase{"all_opaque", block(0, 0, 9, 7, 0xff000000u), {0, 0, 10, 8}},
+                      CoreCase{"button_face_without_corners_and_soft_edge", button(), {1, 0, 8, 7}},
+                      CoreCase{"see_through_everywhere", block(0, 0, 9, 7, 0x80ffffffu), {0, 0, 0, 0}},
+                      CoreCase{"hole_in_the_middle", with(block(0, 0, 9, 7, 0xffffffffu), {5, 4, 0x00000000u}),
+                               {0, 0, 0, 0}},
+                      CoreCase{"thin_frame", with(with(block(0, 0, 9, 0, 0xffffffffu), {0, 7, 0xffffffffu}),
+                                                  {9, 7, 0xffffffffu}),
+                               {0, 0, 0, 0}}),
+    testing_support::ByName{});
+
 // Blending reference --------------------------------------------------------
 
 std::uint32_t channel(std::uint32_t pixel, int shift) { return (pixel >> shift) & 0xffu; }

@@ -272,13 +272,24 @@ void Painter::paint(const DrawList& list, const std::vector<PixelBox>& boxes) {
 }
 
 // The pixels an upright, unfaded command hides whatever lies beneath: all
-// of a plain rectangle or of a picture with no see-through pixels.
+// of a plain rectangle or of a picture with no see-through pixels, else the
+// opaque core of its sprite once it has one.
 std::optional<SDL_Rect> Painter::hiddenBeneath(const DrawCommand& command) {
   if (bytesOf(command.color).a != 255 || !command.upright()) return std::nullopt;
   const SDL_Rect r = truncated(uprightBox(command));
   if (command.kind == DrawKind::Fill) return SDL_Rect{r.x, r.y, std::max(1, r.w), std::max(1, r.h)};
-  if (command.kind != DrawKind::Picture || r.w < 1 || r.h < 1 || !decoded(command.picture).opaque) return std::nullopt;
-  return r;
+  if (r.w < 1 || r.h < 1) return std::nullopt;
+  if (command.kind == DrawKind::Picture && decoded(command.picture).opaque) return r;
+  const auto it = shown_.find(shownKey(command, r.w, r.h));
+  if (it == shown_.end() || !it->second.sprite) return std::nullopt;
+  const Sprite& sprite = *it->second.sprite;
+  const SDL_Rect& core = sprite.opaqueCore();
+  if (core.w < 1 || core.h < 1) return std::nullopt;
+  const SDL_Point at{r.x + it->second.at.x + sprite.left(), r.y + it->second.at.y + sprite.top()};
+  // Drawn only within the command's bounds, so it hides no more than them.
+  const PixelBox hidden = intersection({at.x + core.x, at.y + core.y, core.w, core.h}, command.bounds());
+  if (hidden.empty()) return std::nullopt;
+  return SDL_Rect{hidden.x, hidden.y, hidden.width, hidden.height};
 }
 
 // What the list shows stays kept, drawn again this time or not. Texts not
@@ -293,8 +304,7 @@ void Painter::keepUsed(const DrawList& list) {
       continue;
     }
     const SDL_Rect box = truncated(uprightBox(command));
-    const std::uint64_t key = shapeKey(command).add(box.w).add(box.h).add(bytesOf(command.color.withAlpha(1))).value();
-    if (const auto it = shown_.find(key); it != shown_.end()) {
+    if (const auto it = shown_.find(shownKey(command, box.w, box.h)); it != shown_.end()) {
       it->second.lastUsed = paintCount_;
       continue;
     }
@@ -350,9 +360,13 @@ void Painter::draw(const DrawCommand& command, const SDL_Rect& clip) {
                {within.x, within.y, within.width, within.height}, cover_);
 }
 
+std::uint64_t Painter::shownKey(const DrawCommand& command, int width, int height) {
+  return shapeKey(command).add(width).add(height).add(bytesOf(command.color.withAlpha(1))).value();
+}
+
 const Painter::Shown& Painter::shownFor(const DrawCommand& command, int width, int height) {
   const SDL_Color tint = bytesOf(command.color.withAlpha(1));
-  const std::uint64_t key = shapeKey(command).add(width).add(height).add(tint).value();
+  const std::uint64_t key = shownKey(command, width, height);
   auto it = shown_.find(key);
   if (it == shown_.end()) {
     Shown shown;

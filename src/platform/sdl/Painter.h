@@ -73,6 +73,7 @@ class Painter {
   void draw(const DrawCommand& command, const SDL_Rect& clip);
   void drawTurned(const DrawCommand& command);
   std::optional<SDL_Rect> hiddenBeneath(const DrawCommand& command);
+  static std::uint64_t shownKey(const DrawCommand& command, int width, int height);
   const Shown& shownFor(const DrawCommand& command, int width, int height);
   SDL_Texture* turnedTexture(const DrawCommand& command, SDL_FRect& uv);
   void keepUsed(const DrawList& list);

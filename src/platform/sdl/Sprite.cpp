@@ -137,6 +137,36 @@ Sprite::Sprite(const std::uint32_t* pixels, int width, int height, int pitchInPi
     for (std::uint32_t i = rowRuns_[y]; i < rowRuns_[y + 1]; ++i) covered += runs_[i].length;
     opaque_ = covered == width_;
   }
+  findOpaqueCore();
+}
+
+// From the middle row outwards, the rows whose opaque run through the middle
+// column spans most of the width; the core is what all of them cover.
+void Sprite::findOpaqueCore() {
+  const int middle = width_ / 2;
+  const auto spanAt = [&](int y) -> std::pair<int, int> {
+    for (std::uint32_t i = rowRuns_[y]; i < rowRuns_[y + 1]; ++i) {
+      const Run& run = runs_[i];
+      if (run.opaque && run.start <= middle && middle < run.start + run.length) return {run.start, run.start + run.length};
+    }
+    return {0, 0};
+  };
+  const auto wide = [&](std::pair<int, int> span) { return (span.second - span.first) * 5 >= width_ * 4; };
+  const int centre = height_ / 2;
+  std::pair<int, int> shared = spanAt(centre);
+  if (!wide(shared)) return;
+  int top = centre, bottom = centre;
+  const auto narrowTo = [&](int y) {
+    const auto span = spanAt(y);
+    if (!wide(span)) return false;
+    const std::pair<int, int> both{std::max(shared.first, span.first), std::min(shared.second, span.second)};
+    if (!wide(both)) return false;
+    shared = both;
+    return true;
+  };
+  while (top > 0 && narrowTo(top - 1)) --top;
+  while (bottom + 1 < height_ && narrowTo(bottom + 1)) ++bottom;
+  core_ = {shared.first, top, shared.second - shared.first, bottom - top + 1};
 }
 
 void Sprite::draw(SDL_Surface* target, int x, int y, std::uint8_t alpha, const SDL_Rect& clip,

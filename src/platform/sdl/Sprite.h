@@ -25,6 +25,9 @@ class Sprite {
   int width() const { return width_; }
   int height() const { return height_; }
   bool opaque() const { return opaque_; }
+  // A rectangle of its trimmed pixels that hides what lies beneath, about its
+  // middle (a button's face, a card without its rounded corners); empty if none.
+  const SDL_Rect& opaqueCore() const { return core_; }
 
   // Draws it with its top-left trimmed pixel at (x, y) on an opaque
   // 0x00RRGGBB target, inside clip, faded by alpha, where nothing drawn
@@ -33,6 +36,8 @@ class Sprite {
             const Cover& cover = {}) const;
 
  private:
+  void findOpaqueCore();
+
   struct Run {
     std::uint16_t start;
     std::uint16_t length;
@@ -42,6 +47,7 @@ class Sprite {
 
   int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
   bool opaque_ = true;
+  SDL_Rect core_{};
   std::vector<std::uint32_t> pixels_;  // width_ × height_
   std::vector<Run> runs_;
   std::vector<std::uint32_t> rowRuns_;  // first run of each row, and one past the last
