@@ -45,7 +45,7 @@ class DesktopFrontEnd::Impl {
 
  private:
   void buildFirstScreen(const WindowOptions& options);
-  bool draw();
+  bool draw(bool lookForNewPictures);
   InputFrame gather(double& due, double lastFrame, double& rested, bool& hadEvents);
   void handle(const SDL_Event& event, InputFrame& input);
   int freeTouchId() const;
@@ -147,8 +147,10 @@ Vec2 DesktopFrontEnd::Impl::canvasPoint(float windowX, float windowY) const {
 }
 
 // Draws what changed since the last drawing into the window's surface and
-// sends those rectangles to the screen.
-bool DesktopFrontEnd::Impl::draw() {
+// sends those rectangles to the screen. New pictures come with input or
+// the engine's own work; a frame a behaviour paced alone (a clock's tick)
+// need not look through the whole tree for them.
+bool DesktopFrontEnd::Impl::draw(bool lookForNewPictures) {
   SDL_Surface* surface = SDL_GetWindowSurface(window_);
   if (surface == nullptr) {
     log_.error(std::string("Cannot draw in the window: ") + SDL_GetError());
@@ -161,7 +163,7 @@ bool DesktopFrontEnd::Impl::draw() {
     damage_.forget();
     if (report_) report_->mark("surface-ready");
   }
-  painter_.prefetch(engine_.tree());
+  if (lookForNewPictures) painter_.prefetch(engine_.tree());
   const std::vector<PixelBox> boxes =
       damage_.update(drawListOf(engine_.tree(), surface->w, surface->h, engine_.device().backgroundColor()));
   drawingDue_ = false;
@@ -195,7 +197,7 @@ bool DesktopFrontEnd::Impl::run() {
     const bool loadedScreen = engine_.screens().active() != screenBefore;
     timing.painted = drawingDue_ && !loadedScreen;
     if (timing.painted) {
-      if (!draw()) return false;
+      if (!draw(hadEvents || engine_.reacted() || surface_ == nullptr)) return false;
       timing.drawn = Clock::now();
     }
     if (exposed_ && surface_ != nullptr) SDL_UpdateWindowSurface(window_);
