@@ -10,4 +10,15 @@ bool Cover::hides(const SDL_Rect& rect) const {
   return false;
 }
 
+Cover Cover::within(const SDL_Rect& area) const {
+  Cover local;
+  for (const auto& [command, r] : rects_) {
+    if (static_cast<std::ptrdiff_t>(command) <= drawing_) continue;
+    if (r.x < area.x + area.w && area.x < r.x + r.w && r.y < area.y + area.h && area.y < r.y + r.h) {
+      local.rects_.emplace_back(command, r);
+    }
+  }
+  return local;
+}
+
 }  // namespace platform::sdl

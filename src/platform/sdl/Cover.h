@@ -22,6 +22,8 @@ class Cover {
 
   // Whether a later command hides all of the rectangle.
   bool hides(const SDL_Rect& rect) const;
+  // What later commands hide of the area alone, for the many rows drawn there.
+  Cover within(const SDL_Rect& area) const;
   // Calls shown(begin, end) for each part of [begin, end) on row y that no
   // later command hides, left to right.
   template <class Shown>

@@ -175,10 +175,11 @@ void Sprite::draw(SDL_Surface* target, int x, int y, std::uint8_t alpha, const S
   const SDL_Rect area = clipped({x, y, width_, height_}, clip, target);
   if (area.w <= 0 || area.h <= 0) return;
   if (cover.hides(area)) return;
+  const Cover here = cover.within(area);
   for (int row = area.y - y; row < area.y + area.h - y; ++row) {
     std::uint32_t* out = rowOf(target, y + row) + x;
     const std::uint32_t* own = pixels_.data() + static_cast<std::size_t>(row) * width_;
-    cover.forEachShown(y + row, area.x, area.x + area.w, [&](int shownFrom, int shownTo) {
+    here.forEachShown(y + row, area.x, area.x + area.w, [&](int shownFrom, int shownTo) {
       const int clipLeft = shownFrom - x, clipRight = shownTo - x;
       for (std::uint32_t i = rowRuns_[row]; i < rowRuns_[row + 1]; ++i) {
         const Run& run = runs_[i];
@@ -215,10 +216,11 @@ void fillRectangle(SDL_Surface* target, const SDL_Rect& rect, SDL_Color color, c
   if (color.a == 0) return;
   const SDL_Rect area = clipped(rect, clip, target);
   if (area.w <= 0 || area.h <= 0 || cover.hides(area)) return;
+  const Cover here = cover.within(area);
   const std::uint32_t pixel = 0xff000000u | (std::uint32_t{color.r} << 16) | (std::uint32_t{color.g} << 8) | color.b;
   for (int y = area.y; y < area.y + area.h; ++y) {
     std::uint32_t* row = rowOf(target, y);
-    cover.forEachShown(y, area.x, area.x + area.w, [&](int from, int to) {
+    here.forEachShown(y, area.x, area.x + area.w, [&](int from, int to) {
       if (color.a == 255) {
         std::fill(row + from, row + to, pixel);
         return;
