@@ -102,7 +102,6 @@ void DesktopFrontEnd::Impl::buildFirstScreen(const WindowOptions& options) {
 }
 
 bool DesktopFrontEnd::Impl::open(const WindowOptions& options) {
-  buildFirstScreen(options);
   SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   // The game draws its own pixels and sends only what changed. A GL window
@@ -114,6 +113,9 @@ bool DesktopFrontEnd::Impl::open(const WindowOptions& options) {
     log_.error(std::string("No display to open a window on: ") + SDL_GetError());
     return false;
   }
+  // Only now, with the video set up: setting it up may start a helper
+  // process, and a process forked while other threads decode can hang.
+  buildFirstScreen(options);
   window_ = SDL_CreateWindow("Zelquor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width, options.height,
                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (window_ == nullptr) {

@@ -19,8 +19,8 @@ double secondsNow() { return static_cast<double>(SDL_GetTicks64()) / 1000; }
 
 class MixerAudio final : public Audio {
  public:
-  MixerAudio(SoundPaths soundPaths, Log& log) : soundPaths_(std::move(soundPaths)), log_(log) {}
-  ~MixerAudio() override { close(); }
+  MixerAudio(SoundPaths soundPaths, Log& log);
+  ~MixerAudio() override;
   MixerAudio(const MixerAudio&) = delete;
   MixerAudio& operator=(const MixerAudio&) = delete;
 
@@ -33,15 +33,30 @@ class MixerAudio final : public Audio {
 
   SoundPaths soundPaths_;
   Log& log_;
+  bool systemUp_ = false;
   bool open_ = false;
   bool failed_ = false;  // said once; no device to try again
   double lastHeard_ = 0;
   std::map<std::string, Mix_Chunk*, std::less<>> chunks_;  // null: could not load
 };
 
+// The sound system is set up at once, before any other thread runs: it may
+// start a sound server, and a process forked while threads work can hang.
+MixerAudio::MixerAudio(SoundPaths soundPaths, Log& log) : soundPaths_(std::move(soundPaths)), log_(log) {
+  systemUp_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+  if (systemUp_) return;
+  log_.error(std::string("No sound: ") + SDL_GetError());
+  failed_ = true;
+}
+
+MixerAudio::~MixerAudio() {
+  close();
+  if (systemUp_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
 bool MixerAudio::ensureOpen() {
   if (open_ || failed_) return open_;
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+  if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
     log_.error(std::string("No sound: ") + SDL_GetError());
     failed_ = true;
     return false;
@@ -60,7 +75,6 @@ void MixerAudio::close() {
   }
   chunks_.clear();
   Mix_CloseAudio();
-  SDL_QuitSubSystem(SDL_INIT_AUDIO);
   open_ = false;
 }
 
