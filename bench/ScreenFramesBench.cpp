@@ -70,14 +70,9 @@ struct Session {
     game.reset();
     std::filesystem::remove_all(data);
   }
-  // The commands one line at a time, as a script file holds them.
   void run(std::string_view script) {
-    for (std::size_t start = 0; start < script.size();) {
-      const std::size_t end = std::min(script.find('\n', start), script.size());
-      if (!automation->run(script.substr(start, end - start))) {
-        throw std::runtime_error("cannot reach the screen: " + std::string(script) + "\n" + log.str());
-      }
-      start = end + 1;
+    if (!automation->runLines(script)) {
+      throw std::runtime_error("cannot reach the screen: " + std::string(script) + "\n" + log.str());
     }
   }
   void draw() { canvas->draw(game->engine().tree(), game->engine().device().backgroundColor()); }

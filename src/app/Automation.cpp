@@ -241,6 +241,15 @@ bool readLine(std::istream& in, std::string& line) {
 
 }  // namespace
 
+bool Automation::runLines(std::string_view script) {
+  for (std::size_t start = 0; start < script.size();) {
+    const std::size_t end = std::min(script.find('\n', start), script.size());
+    if (!run(script.substr(start, end - start))) return false;
+    start = end + 1;
+  }
+  return true;
+}
+
 int runScript(Game& game, const Options& options, std::ostream& out) {
   const bool interactive = *options.script == "-";
   std::ifstream file;

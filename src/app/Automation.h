@@ -29,6 +29,9 @@ class Automation {
   // The line may hold any bytes: the error line quotes it cut short and with
   // its control bytes and bytes that are not UTF-8 escaped.
   bool run(std::string_view text);
+  // Several commands, one a line, as a script holds them; stops at the
+  // first that cannot be done.
+  bool runLines(std::string_view script);
   bool quitting() const { return !frontEnd_.running(); }
 
  private:

@@ -52,15 +52,7 @@ class Session {
     automation_ = std::make_unique<app::Automation>(*game_, 540, 960);
     automation_->start();
   }
-  // The commands one line at a time, as a script file holds them.
-  bool run(std::string_view script) {
-    for (std::size_t start = 0; start < script.size();) {
-      const std::size_t end = std::min(script.find('\n', start), script.size());
-      if (!automation_->run(script.substr(start, end - start))) return false;
-      start = end + 1;
-    }
-    return true;
-  }
+  bool run(std::string_view script) { return automation_->runLines(script); }
   platform::Engine& engine() { return game_->engine(); }
   std::string log() const { return log_.str(); }
 
