@@ -121,17 +121,25 @@ std::optional<std::int64_t> Automation::framesFor(const Line& line, std::size_t 
   return std::nullopt;
 }
 
-// Taps are in canvas units, so the canvas bounds them; a point beyond it
-// would also not survive the narrowing to float.
+// Taps are in canvas units, so the window bounds them: the canvas, and in a
+// wide window the sides beside it. A point beyond would also not survive
+// the narrowing to float.
 std::optional<platform::Vec2> Automation::canvasPoint(const Line& line, std::size_t argument) {
-  const platform::Vec2 canvas = game_.engine().tree().canvasSize();
+  const platform::PlayArea& area = game_.engine().tree().playArea();
+  const platform::Rect& window = area.window;
   const double x = line.numbers[argument];
   const double y = line.numbers[argument + 1];
-  const bool onCanvas = x >= 0 && x <= canvas.x && y >= 0 && y <= canvas.y;  // NaN is on no canvas
-  if (onCanvas) return platform::Vec2{static_cast<float>(x), static_cast<float>(y)};
+  // NaN lies in no window.
+  const bool inWindow = x >= window.x && x <= window.x + window.width && y >= window.y && y <= window.y + window.height;
+  if (inWindow) return platform::Vec2{static_cast<float>(x), static_cast<float>(y)};
+  const std::string where = window == platform::Rect{0, 0, area.canvas.x, area.canvas.y}
+                                ? "off the canvas, which is " + platform::formatFloat(area.canvas.x) + " × " +
+                                      platform::formatFloat(area.canvas.y) + " units"
+                                : "off the window, which spans x from " + platform::formatFloat(window.x) + " to " +
+                                      platform::formatFloat(window.x + window.width) + " and y from 0 to " +
+                                      platform::formatFloat(window.height) + " units";
   fail(line.words.front() + ": the point (" + printableExcerpt(line.words[argument + 1]) + ", " +
-       printableExcerpt(line.words[argument + 2]) + ") lies off the canvas, which is " + platform::formatFloat(canvas.x) +
-       " × " + platform::formatFloat(canvas.y) + " units");
+       printableExcerpt(line.words[argument + 2]) + ") lies " + where);
   return std::nullopt;
 }
 

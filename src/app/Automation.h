@@ -56,7 +56,7 @@ class Automation {
   // is not a time from 0 to the longest.
   std::optional<std::int64_t> framesFor(const Line& line, std::size_t argument, double longest);
   // The point of two arguments, or nothing, with an error line, when it lies
-  // off the canvas.
+  // off the window.
   std::optional<platform::Vec2> canvasPoint(const Line& line, std::size_t argument);
   platform::Element find(std::string_view name) const;
   bool fail(const std::string& why);

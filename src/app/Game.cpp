@@ -60,9 +60,7 @@ Game::Game(const Options& options, Mode mode, std::ostream& logStream, platform:
       seed);
   ads_.attach(*engine_);
   games_.attach(*engine_);
-  const float canvasWidth = 1080;
-  engine_->tree().setCanvasSize(
-      {canvasWidth, canvasWidth * static_cast<float>(options.windowHeight) / static_cast<float>(options.windowWidth)});
+  engine_->tree().setPlayArea(platform::PlayArea::forWindow(options.windowWidth, options.windowHeight));
 }
 
 Game::~Game() = default;

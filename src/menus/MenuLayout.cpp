@@ -10,8 +10,7 @@ using platform::Element;
 using platform::RectTransform;
 
 Element menuSheet(Element root, platform::Engine& engine) {
-  Element background = design::picture(root, "fondo", RectTransform::stretched(), engine.resources().picture("fondo_menu"));
-  background.part<platform::Image>()->fit = platform::ImageFit::Cover;
+  design::backdrop(root, "fondo", engine.resources().picture("fondo_menu"));
   Element room = design::box(root, "room", RectTransform::stretched(0, platform::kBannerHeight, 0, 0));
   Element sheet = design::box(room, "menu", RectTransform::at(design::kCenter, {0, 0}, kSheet));
   sheet.addBehaviour<platform::FitToParent>(kSheet);

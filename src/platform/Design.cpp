@@ -21,6 +21,16 @@ Element picture(Element parent, std::string name, const RectTransform& place, Pi
   return box(parent, std::move(name), place).addPart(image);
 }
 
+Element backdrop(Element parent, std::string name, Picture picture) {
+  Element shown = design::picture(parent, std::move(name), RectTransform::stretched(), std::move(picture));
+  shown.part<Image>()->fit = ImageFit::Cover;
+  return shown.setReachesWindowEdges(true);
+}
+
+Element veil(Element parent, std::string name, Color color) {
+  return panel(parent, std::move(name), RectTransform::stretched(), color).setReachesWindowEdges(true);
+}
+
 Element label(Element parent, std::string name, const RectTransform& place, std::string text, float fontSize,
               Color color, HorizontalAlign align, bool bold) {
   Text part;

@@ -38,6 +38,12 @@ Element picture(Element parent, std::string name, const RectTransform& place, Pi
                 Color tint = kWhite);
 Element label(Element parent, std::string name, const RectTransform& place, std::string text, float fontSize,
               Color color, HorizontalAlign align = HorizontalAlign::Center, bool bold = true);
+// A screen's background picture. It covers the whole window, past the play
+// area's sides, keeping its proportions.
+Element backdrop(Element parent, std::string name, Picture picture);
+// A plain colour over the whole window, past the play area's sides: the
+// dimming behind a panel or a view.
+Element veil(Element parent, std::string name, Color color);
 // A picture that clicks.
 Element button(Element parent, std::string name, const RectTransform& place, Picture picture);
 // A button picture stretched to its rectangle with a one-line label on it

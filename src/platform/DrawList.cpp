@@ -74,7 +74,8 @@ Rect covering(const Rect& source, const Rect& box) {
 
 class DrawListBuilder {
  public:
-  DrawListBuilder(DrawList& list, float pixelsPerUnit) : list_(list), pixelsPerUnit_(pixelsPerUnit) {}
+  DrawListBuilder(DrawList& list, const Rect& window, float pixelsPerUnit)
+      : list_(list), window_(window), pixelsPerUnit_(pixelsPerUnit) {}
 
   void add(Element element, const ElementFrame& frame, float alpha) {
     if (alpha <= 0) return;
@@ -106,7 +107,7 @@ class DrawListBuilder {
     const auto outputHeight = static_cast<float>(list_.height);
     for (int i = 0; i < 4; ++i) {
       const Vec2 world = frame.world.apply(corners[i]);
-      result[i] = {world.x * pixelsPerUnit_, outputHeight - world.y * pixelsPerUnit_};
+      result[i] = {(world.x - window_.x) * pixelsPerUnit_, outputHeight - (world.y - window_.y) * pixelsPerUnit_};
     }
     return result;
   }
@@ -193,6 +194,7 @@ class DrawListBuilder {
   }
 
   DrawList& list_;
+  Rect window_;
   float pixelsPerUnit_;
 };
 
@@ -203,9 +205,9 @@ DrawList drawListOf(const ElementTree& tree, int pixelWidth, int pixelHeight, Co
   list.width = pixelWidth;
   list.height = pixelHeight;
   list.background = background;
-  const float canvasWidth = tree.canvasSize().x;
-  if (pixelWidth <= 0 || pixelHeight <= 0 || canvasWidth <= 0) return list;
-  DrawListBuilder builder(list, static_cast<float>(pixelWidth) / canvasWidth);
+  const Rect& window = tree.playArea().window;
+  if (pixelWidth <= 0 || pixelHeight <= 0 || window.width <= 0) return list;
+  DrawListBuilder builder(list, window, static_cast<float>(pixelWidth) / window.width);
   tree.visitDrawOrder([&builder](Element element, const ElementFrame& frame, float alpha) {
     builder.add(element, frame, alpha);
   });

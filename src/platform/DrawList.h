@@ -66,7 +66,7 @@ struct DrawList {
 };
 
 // Walks the shown elements in drawing order into commands for an output of
-// the given size, whose width holds the canvas's width.
+// the given size, whose width holds the width of the tree's whole window.
 DrawList drawListOf(const ElementTree& tree, int pixelWidth, int pixelHeight, Color background);
 
 }  // namespace platform

@@ -254,6 +254,19 @@ Element Element::setBlocksPointer(bool blocks) const {
   return *this;
 }
 
+bool Element::reachesWindowEdges() const {
+  const Node* n = node();
+  return n && n->reachesWindowEdges;
+}
+
+Element Element::setReachesWindowEdges(bool reaches) const {
+  if (Node* n = node(); n && n->reachesWindowEdges != reaches) {
+    n->reachesWindowEdges = reaches;
+    tree_->noteChanged();
+  }
+  return *this;
+}
+
 bool Element::modal() const {
   const Node* n = node();
   return n && n->modal;

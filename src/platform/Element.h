@@ -80,6 +80,10 @@ class Element {
   // Pointer
   bool blocksPointer() const;
   Element setBlocksPointer(bool blocks) const;  // a panel that stops the pointer
+  // Laid out on the whole window instead of its parent, past the play
+  // area's sides: a screen's background, a dimming veil.
+  bool reachesWindowEdges() const;
+  Element setReachesWindowEdges(bool reaches) const;
   bool modal() const;
   Element setModal(bool modal) const;  // on the overlay: takes all input while shown
 

@@ -49,8 +49,8 @@ ElementTree::~ElementTree() {
   release(overlayRoot_);
 }
 
-void ElementTree::setCanvasSize(Vec2 size) {
-  if (assign(canvas_, size)) changed_ = true;
+void ElementTree::setPlayArea(const PlayArea& area) {
+  if (assign(area_, area)) changed_ = true;
 }
 
 Element ElementTree::handle(std::uint32_t index) const {
@@ -196,6 +196,7 @@ std::uint32_t ElementTree::copySubtree(std::uint32_t source, std::uint32_t paren
   copy.tag = original.tag;
   copy.activeSelf = original.activeSelf;
   copy.blocksPointer = original.blocksPointer;
+  copy.reachesWindowEdges = original.reachesWindowEdges;
   copy.modal = original.modal;
   copy.transform = original.transform;
   copy.parts = copiedParts(original.parts);
@@ -271,7 +272,12 @@ void ElementTree::compactBehaviours() {
 
 // Geometry -----------------------------------------------------------------
 
-ElementFrame ElementTree::childFrame(const ElementFrame& parent, const Node& child) const {
+ElementFrame ElementTree::canvasFrame() const { return {Affine{}, {0, 0, area_.canvas.x, area_.canvas.y}}; }
+
+ElementFrame ElementTree::childFrame(const ElementFrame& inParent, const Node& child) const {
+  // A backdrop lies on the whole window, past the play area's sides.
+  const ElementFrame window{Affine{}, area_.window};
+  const ElementFrame& parent = child.reachesWindowEdges ? window : inParent;
   const RectTransform& t = child.transform;
   const Vec2 span = t.anchorMax - t.anchorMin;
   const Vec2 size{parent.local.width * span.x + t.sizeDelta.x, parent.local.height * span.y + t.sizeDelta.y};
@@ -287,7 +293,7 @@ ElementFrame ElementTree::childFrame(const ElementFrame& parent, const Node& chi
 ElementFrame ElementTree::frameOf(std::uint32_t index) const {
   std::vector<std::uint32_t> chain;
   for (std::uint32_t i = index; i != Node::kNone; i = at(i).parent) chain.push_back(i);
-  ElementFrame frame{Affine{}, {0, 0, canvas_.x, canvas_.y}};
+  ElementFrame frame = canvasFrame();
   for (auto it = chain.rbegin(); it != chain.rend(); ++it) frame = childFrame(frame, at(*it));
   return frame;
 }
@@ -295,7 +301,7 @@ ElementFrame ElementTree::frameOf(std::uint32_t index) const {
 void ElementTree::setWorldPosition(std::uint32_t index, Vec2 position) {
   const Node& node = at(index);
   const ElementFrame parent =
-      node.parent == Node::kNone ? ElementFrame{Affine{}, {0, 0, canvas_.x, canvas_.y}} : frameOf(node.parent);
+      node.parent == Node::kNone ? canvasFrame() : frameOf(node.parent);
   const auto inverse = parent.world.inverse();
   if (!inverse) return;
   const Vec2 local = inverse->apply(position);
@@ -386,7 +392,7 @@ bool ElementTree::takeChanged() { return std::exchange(changed_, false); }
 // Drawing order and hit testing ----------------------------------------------
 
 void ElementTree::visitDrawOrder(const Visitor& visit) const {
-  const ElementFrame canvas{Affine{}, {0, 0, canvas_.x, canvas_.y}};
+  const ElementFrame canvas = canvasFrame();
   for (std::uint32_t root : topLevel()) visitNode(root, canvas, 1.0f, visit);
 }
 
@@ -402,7 +408,7 @@ void ElementTree::visitNode(std::uint32_t index, const ElementFrame& parent, flo
 }
 
 Element ElementTree::hitTest(Vec2 point) const {
-  const ElementFrame canvas{Affine{}, {0, 0, canvas_.x, canvas_.y}};
+  const ElementFrame canvas = canvasFrame();
   std::uint32_t hit = Node::kNone;
   if (modalOpen()) {
     hitNode(overlayRoot_, canvas, point, hit);

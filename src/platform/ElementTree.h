@@ -10,6 +10,7 @@
 #include "platform/Behaviour.h"
 #include "platform/Element.h"
 #include "platform/Math.h"
+#include "platform/PlayArea.h"
 
 namespace platform {
 
@@ -34,8 +35,11 @@ class ElementTree {
   ElementTree(const ElementTree&) = delete;
   ElementTree& operator=(const ElementTree&) = delete;
 
-  Vec2 canvasSize() const { return canvas_; }
-  void setCanvasSize(Vec2 size);
+  Vec2 canvasSize() const { return area_.canvas; }
+  // A window exactly the canvas, as tests and benchmarks use.
+  void setCanvasSize(Vec2 size) { setPlayArea(PlayArea::ofCanvas(size)); }
+  const PlayArea& playArea() const { return area_; }
+  void setPlayArea(const PlayArea& area);
 
   Element screenRoot() const { return handle(screenRoot_); }
   Element overlayRoot() const { return handle(overlayRoot_); }
@@ -103,6 +107,7 @@ class ElementTree {
   std::vector<std::uint32_t> topLevel() const;
   ElementFrame frameOf(std::uint32_t index) const;
   ElementFrame childFrame(const ElementFrame& parent, const Node& child) const;
+  ElementFrame canvasFrame() const;
   void setWorldPosition(std::uint32_t index, Vec2 position);
   void layoutNode(std::uint32_t index);
   void visitNode(std::uint32_t index, const ElementFrame& parent, float alpha, const Visitor& visit) const;
@@ -119,7 +124,7 @@ class ElementTree {
   std::vector<std::uint32_t> marked_;
   std::vector<Behaviour*> behaviours_;  // creation order; null once ended
   std::size_t endedBehaviours_ = 0;
-  Vec2 canvas_{1080, 1920};
+  PlayArea area_ = PlayArea::ofCanvas({PlayArea::kCanvasWidth, 1920});
   bool changed_ = true;
 };
 

@@ -21,8 +21,9 @@ void Engine::frame(double realSeconds, const InputFrame& input, double restedSec
   reacted_ = screens_.loadPending() || !results.empty();
   applyScreenLoad();
 
-  input_.begin(input, tree_.modalOpen());
-  pointers_.dispatch(input, tree_);
+  const InputFrame inPlayArea = gate_.pass(input, tree_.playArea());
+  input_.begin(inPlayArea, tree_.modalOpen());
+  pointers_.dispatch(inPlayArea, tree_);
   for (const auto& deliver : results) deliver();
 
   startNewBehaviours();

@@ -8,6 +8,7 @@
 #include "platform/Device.h"
 #include "platform/ElementTree.h"
 #include "platform/Input.h"
+#include "platform/InputGate.h"
 #include "platform/Log.h"
 #include "platform/PointerDispatch.h"
 #include "platform/Prefs.h"
@@ -85,6 +86,7 @@ class Engine {
   EngineServices services_;
   Time time_;
   Random random_;
+  InputGate gate_;
   Input input_;
   PointerDispatch pointers_;
   Scheduler sequences_;  // before the tree: behaviours stop their sequences as they end

@@ -24,6 +24,7 @@ struct Node {
   bool activeSelf = true;
   bool destroying = false;
   bool blocksPointer = false;
+  bool reachesWindowEdges = false;
   bool modal = false;
   std::uint32_t parent = kNone;
   std::vector<std::uint32_t> children;

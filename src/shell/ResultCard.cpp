@@ -24,7 +24,8 @@ ResultCard resultCard(platform::Element root, const ResultCardNames& names, plat
 
 ResultCard resultCardIn(platform::Element holder, const ResultCardNames& names, platform::Vec2 cardSize, float delay) {
   const int shadeIndex = holder.childCount();
-  platform::Element shade = design::panel(holder, names.shade, RectTransform::stretched(), kShade).setBlocksPointer(true);
+  platform::Element shade = design::box(holder, names.shade, RectTransform::stretched()).setBlocksPointer(true);
+  design::veil(shade, "veil", kShade);
   shade.setActive(false);
   platform::Element fit = design::box(shade, "fit", RectTransform::at(design::kCenter, {0, 60}, cardSize));
   fit.addBehaviour<platform::FitToParent>(cardSize + platform::Vec2{kFitMargin, kFitMargin});

@@ -179,9 +179,7 @@ void endPanel(Element root, platform::Engine& engine, SlidingPuzzle& game) {
 
 void slidingPuzzleScreen(Element root, platform::Engine& engine) {
   engine.device().setBackgroundColor(kBackground);
-  design::picture(root, "fondo", RectTransform::stretched(), engine.resources().picture("fondo_sliding"))
-      .part<platform::Image>()
-      ->fit = platform::ImageFit::Stretch;
+  design::backdrop(root, "fondo", engine.resources().picture("fondo_sliding"));
   const Layout layout = Layout::of(engine.tree().canvasSize());
   Element templates = design::box(root, "templates", RectTransform::stretched()).setActive(false);
   SlidingPuzzle& game = board(root, engine, layout, templates);

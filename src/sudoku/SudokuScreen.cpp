@@ -206,9 +206,7 @@ Sudoku& board(Element root, platform::Engine& engine, const Layout& layout) {
 void sudokuScreen(Element root, platform::Engine& engine) {
   engine.device().setBackgroundColor(kBackground);
   // A soft gradient: stretched to any window, it still reads right.
-  design::picture(root, "fondo", RectTransform::stretched(), engine.resources().picture("fondo_sudoku"))
-      .part<platform::Image>()
-      ->fit = platform::ImageFit::Stretch;
+  design::backdrop(root, "fondo", engine.resources().picture("fondo_sudoku"));
   const Layout layout = Layout::of(engine.tree().canvasSize());
   Sudoku& game = board(root, engine, layout);
   header(root, engine, game);

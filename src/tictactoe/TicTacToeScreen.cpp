@@ -157,9 +157,7 @@ Element buttonRow(Element root, platform::Engine& engine, const Layout& layout) 
 
 void ticTacToeScreen(Element root, platform::Engine& engine) {
   engine.device().setBackgroundColor(kBackground);
-  design::picture(root, "fondo", RectTransform::stretched(), engine.resources().picture("fondo_tictactoe"))
-      .part<platform::Image>()
-      ->fit = platform::ImageFit::Stretch;
+  design::backdrop(root, "fondo", engine.resources().picture("fondo_tictactoe"));
   const Layout layout = Layout::of(engine.tree().canvasSize());
   Element templates = design::box(root, "templates", RectTransform::stretched()).setActive(false);
   header(root, engine);

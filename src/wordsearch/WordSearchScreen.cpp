@@ -225,9 +225,7 @@ void lineLayer(Element root, platform::Engine& engine, const Layout& layout, Wor
 
 void wordSearchScreen(Element root, platform::Engine& engine) {
   engine.device().setBackgroundColor(kBackground);
-  design::picture(root, "fondo", RectTransform::stretched(), engine.resources().picture("fondo_wordsearch"))
-      .part<platform::Image>()
-      ->fit = platform::ImageFit::Stretch;
+  design::backdrop(root, "fondo", engine.resources().picture("fondo_wordsearch"));
   const Layout layout = Layout::of(engine.tree().canvasSize());
   Element templates = design::box(root, "templates", RectTransform::stretched()).setActive(false);
   design::panel(root, "boardBacking",

@@ -21,7 +21,8 @@ std::string advertName(std::string_view kind, const HouseAdverts& adverts, int a
 
 // A full-screen modal: nothing under it can be reached while it is shown.
 Element modalScreen(Element overlay, std::string name) {
-  Element screen = design::panel(overlay, std::move(name), RectTransform::stretched(), kShade);
+  Element screen = design::box(overlay, std::move(name), RectTransform::stretched());
+  design::veil(screen, "AdShade", kShade);
   return screen.setModal(true).setBlocksPointer(true);
 }
 

@@ -35,8 +35,9 @@ constexpr float kAchievementsHeight = kPanelSize.y + kAchievementsTop - 60;
 // The dimmed screen, the card in its middle and its close button; the card
 // keeps its design size and scales to fit any window.
 Element modalCard(Element overlay, Engine& engine, std::string name, std::string title, ClickAction close) {
-  Element view = design::panel(overlay, std::move(name), RectTransform::stretched(), kDim);
+  Element view = design::box(overlay, std::move(name), RectTransform::stretched());
   view.setModal(true).setBlocksPointer(true);
+  design::veil(view, "ProfileShade", kDim);
   Element area = design::box(view, "area", RectTransform::stretched(30, 40, 30, 40));
   Element card = design::panel(area, "card", RectTransform::at(design::kCenter, {0, 0}, kPanelSize), kCard, 48);
   card.addBehaviour<FitToParent>(kPanelSize);

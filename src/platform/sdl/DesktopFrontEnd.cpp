@@ -88,9 +88,7 @@ DesktopFrontEnd::Impl::~Impl() {
 // the window opens, and the menu's pictures decode while it does.
 void DesktopFrontEnd::Impl::buildFirstScreen(const WindowOptions& options) {
   if (options.width > 0 && options.height > 0) {
-    const float canvasWidth = 1080;
-    engine_.tree().setCanvasSize(
-        {canvasWidth, canvasWidth * static_cast<float>(options.height) / static_cast<float>(options.width)});
+    engine_.tree().setPlayArea(PlayArea::forWindow(options.width, options.height));
   }
   constexpr int kMostLeadingScreens = 8;
   for (int frame = 0; frame < kMostLeadingScreens && !engine_.screens().quitting(); ++frame) {
@@ -136,16 +134,17 @@ void DesktopFrontEnd::Impl::fitCanvas() {
   int width = 0, height = 0;
   SDL_GetWindowSizeInPixels(window_, &width, &height);
   if (width <= 0 || height <= 0) return;
-  const float canvasWidth = 1080;
-  engine_.tree().setCanvasSize({canvasWidth, canvasWidth * static_cast<float>(height) / static_cast<float>(width)});
+  engine_.tree().setPlayArea(PlayArea::forWindow(width, height));
   drawingDue_ = true;
 }
 
+// Events count the window's points; on a high-DPI screen a point is several pixels.
 Vec2 DesktopFrontEnd::Impl::canvasPoint(float windowX, float windowY) const {
-  int width = 1, height = 1;
-  SDL_GetWindowSize(window_, &width, &height);
-  const float unitsPerPoint = engine_.tree().canvasSize().x / static_cast<float>(std::max(width, 1));
-  return {windowX * unitsPerPoint, (static_cast<float>(height) - windowY) * unitsPerPoint};
+  int points = 1, pixels = 1, pixelHeight = 1;
+  SDL_GetWindowSize(window_, &points, nullptr);
+  SDL_GetWindowSizeInPixels(window_, &pixels, &pixelHeight);
+  const float pixelsPerPoint = static_cast<float>(std::max(pixels, 1)) / static_cast<float>(std::max(points, 1));
+  return engine_.tree().playArea().canvasPoint({windowX * pixelsPerPoint, windowY * pixelsPerPoint});
 }
 
 // Draws what changed since the last drawing into the window's surface and
@@ -290,8 +289,9 @@ void DesktopFrontEnd::Impl::handle(const SDL_Event& event, InputFrame& input) {
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {
-      const Vec2 canvas = engine_.tree().canvasSize();
-      const Vec2 position{event.tfinger.x * canvas.x, (1 - event.tfinger.y) * canvas.y};
+      // Fingers come as fractions of the window.
+      const Rect& window = engine_.tree().playArea().window;
+      const Vec2 position{window.x + event.tfinger.x * window.width, window.y + (1 - event.tfinger.y) * window.height};
       const TouchPhase phase = event.type == SDL_FINGERDOWN ? TouchPhase::Began
                                : event.type == SDL_FINGERUP ? TouchPhase::Ended
                                                             : TouchPhase::Moved;
