@@ -1,11 +1,13 @@
 #!/usr/bin/env python3
-"""screen_tour.py BINARY OUT_DIR [--window WxH]... [--language CODE]...
+"""screen_tour.py BINARY OUT_DIR [--window WxH]... [--language CODE]... [--sheet PATH]
 
 Plays the game in its automation mode and saves a screenshot of every screen
 and notable state as OUT_DIR/<state>_<W>x<H>_<lang>.png, for each window
 shape and language asked for. Each scene runs in a program of its own, on a
 fresh data folder, with a fixed seed and fixed waits, so that two tours of
-the same program give the same bytes."""
+the same program give the same bytes. OUT_DIR/tour.json records the states
+each scene took, in order, for contact_sheet.py; --sheet writes the contact
+sheet of the shots just taken."""
 
 import argparse
 import concurrent.futures
@@ -19,14 +21,16 @@ import sys
 import time
 
 sys.dont_write_bytecode = True  # keep the source tree free of caches
-E2E = pathlib.Path(__file__).resolve().parent.parent / "tests" / "e2e"
-sys.path.insert(0, str(E2E))
+TOOLS = pathlib.Path(__file__).resolve().parent
+E2E = TOOLS.parent / "tests" / "e2e"
+sys.path[:0] = [str(TOOLS), str(E2E)]
+import contact_sheet  # noqa: E402
 from driver import Player, named, walk  # noqa: E402
 from sliding_test import solve as solve_sliding  # noqa: E402
 from sudoku_test import board_cells, completions, grid_position  # noqa: E402
 from wordsearch_test import placements  # noqa: E402
 
-DEFAULT_WINDOWS = ["540x960", "600x800", "540x1260", "960x540"]
+DEFAULT_WINDOWS = ["540x1260", "540x960", "600x800", "960x540"]
 DEFAULT_LANGUAGES = ["en", "de"]
 FRAME = 1 / 60
 # Scores carry the wall clock's date; the leaderboards show it, so it is
@@ -66,6 +70,7 @@ class Tour:
         self.out_dir = out_dir
         self.suffix = f"_{window}_{language}.png"
         self.shots = []
+        self.states = []
         self.notes = []
         self._reach = None
 
@@ -81,6 +86,7 @@ class Tour:
         path = os.path.join(self.out_dir, state + self.suffix)
         self.send(f"screenshot {path}")
         self.shots.append(path)
+        self.states.append(state)
 
     def dump(self):
         return self.player.dump()
@@ -460,11 +466,11 @@ SCENES = [
 
 
 class Outcome:
-    """What one scene's run gave: its screenshots, its notes as (topic, value),
-    and why it stopped early, if it did."""
+    """What one scene's run gave: its screenshots and the states they show,
+    its notes as (topic, value), and why it stopped early, if it did."""
 
     def __init__(self, tour, error=None, out_of_reach=None):
-        self.shots, self.notes = tour.shots, tour.notes
+        self.shots, self.states, self.notes = tour.shots, tour.states, tour.notes
         self.error, self.out_of_reach = error, out_of_reach
 
 
@@ -494,6 +500,7 @@ def parse_arguments(argv):
     parser.add_argument("--scene", action="append", choices=[scene.__name__ for scene, _ in SCENES],
                         help="only these scenes (default: all)")
     parser.add_argument("--jobs", type=int, default=os.cpu_count() or 4, help="programs run at once")
+    parser.add_argument("--sheet", metavar="PATH", help="also write the contact sheet of these shots, a PNG")
     arguments = parser.parse_args(argv)
     arguments.window = arguments.window or DEFAULT_WINDOWS
     arguments.language = arguments.language or DEFAULT_LANGUAGES
@@ -525,11 +532,13 @@ def main(argv):
             for window in arguments.window for language in arguments.language for scene, options in scenes]
     started = time.monotonic()
     failures, unreached, shots, notes = [], [], [], {}
+    states_of_run = [[] for _ in jobs]
     with concurrent.futures.ThreadPoolExecutor(max_workers=max(1, arguments.jobs)) as pool:
-        futures = {pool.submit(run_scene, binary, out_dir, *job): job for job in jobs}
+        futures = {pool.submit(run_scene, binary, out_dir, *job): k for k, job in enumerate(jobs)}
         for future in concurrent.futures.as_completed(futures):
-            scene, _, window, language = futures[future]
+            scene, _, window, language = jobs[futures[future]]
             outcome = future.result()
+            states_of_run[futures[future]] = outcome.states
             shots += outcome.shots
             for topic, value in outcome.notes:
                 notes.setdefault(topic, set()).add(value)
@@ -547,10 +556,19 @@ def main(argv):
         print(f"out of reach: {line}")
     for failure in sorted(failures):
         print(f"FAILED {failure}")
-    others = sorted(set(os.listdir(out_dir)) - {os.path.basename(s) for s in shots})
+    # Each scene's runs in the order they were asked for, so that the record
+    # does not depend on which finished first.
+    taken = [(scene.__name__, contact_sheet.merged_order(run for job, run in zip(jobs, states_of_run) if job[0] is scene))
+             for scene, _ in scenes]
+    contact_sheet.write_manifest(out_dir, taken, arguments.language, [scene.__name__ for scene, _ in SCENES])
+    others = sorted(set(os.listdir(out_dir)) - {os.path.basename(s) for s in shots} - {contact_sheet.MANIFEST})
     if others:
         print(f"note: {len(others)} other files in {out_dir}, e.g. {others[0]}")
     print(f"{len(shots)} screenshots of {len(jobs)} scene runs in {time.monotonic() - started:.1f} s into {out_dir}")
+    if arguments.sheet:
+        states = [state for _, run in taken for state in run]
+        width, height = contact_sheet.write_sheet(out_dir, arguments.sheet, states, arguments.window, arguments.language)
+        print(f"contact sheet: {width}x{height} px, {os.path.getsize(arguments.sheet)} bytes into {arguments.sheet}")
     return 1 if failures else 0
 
 

@@ -61,6 +61,7 @@ Game::Game(const Options& options, Mode mode, std::ostream& logStream, platform:
   ads_.attach(*engine_);
   games_.attach(*engine_);
   engine_->tree().setPlayArea(platform::PlayArea::forWindow(options.windowWidth, options.windowHeight));
+  engine_->tree().setTextMeasure(&textMeasure_);
 }
 
 Game::~Game() = default;

@@ -12,6 +12,7 @@
 #include "platform/local/LocalDevice.h"
 #include "platform/local/LocalGameServices.h"
 #include "platform/local/SqlitePrefs.h"
+#include "platform/sdl/PangoTextMeasure.h"
 
 namespace app {
 
@@ -40,6 +41,8 @@ class Game {
   platform::local::LocalDevice device_;
   platform::local::LocalAdService ads_;
   platform::local::LocalGameServices games_;
+  // Both modes lay texts out with Pango, so the layout fits them as drawn.
+  platform::sdl::PangoTextMeasure textMeasure_;
   std::unique_ptr<platform::Engine> engine_;
 };
 

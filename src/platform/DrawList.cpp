@@ -80,7 +80,7 @@ class DrawListBuilder {
   void add(Element element, const ElementFrame& frame, float alpha) {
     if (alpha <= 0) return;
     if (const auto* image = element.view<Image>()) addImage(*image, tintOf(element), frame, alpha);
-    if (const auto* text = element.view<Text>()) addText(*text, frame, alpha);
+    if (const auto* text = element.view<Text>()) addText(*text, element.fittedText(), frame, alpha);
     if (const auto* outline = element.view<Outline>(); outline && outline->shown) addOutline(*outline, frame, alpha);
   }
 
@@ -162,7 +162,9 @@ class DrawListBuilder {
     }
   }
 
-  void addText(const Text& text, const ElementFrame& frame, float alpha) {
+  // A fitted text shows at its fitted size and lines; the front end still
+  // shrinks it should the element's own scale round it out of its box.
+  void addText(const Text& text, const std::optional<FittedText>& fitted, const ElementFrame& frame, float alpha) {
     if (text.content.empty()) return;
     const Vec2 scale = pixelScaleOf(frame);
     const int width = static_cast<int>(std::lround(frame.local.width * scale.x));
@@ -175,6 +177,10 @@ class DrawListBuilder {
     command.width = width;
     command.height = height;
     command.text = text;
+    if (fitted) {
+      command.text.fontSize = fitted->fontSize;
+      command.text.wrap = fitted->wrap;
+    }
     command.text.fontSize *= scale.y;
     command.text.minFontSize *= scale.y;
     command.text.color = {};

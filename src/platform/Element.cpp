@@ -227,10 +227,10 @@ Element Element::setWorldPosition(Vec2 position) const {
   return *this;
 }
 
-Rect Element::worldRect() const {
-  if (node() == nullptr) return {};
-  const ElementFrame frame = tree_->frameOf(index_);
-  const Rect& r = frame.local;
+namespace {
+
+// The canvas box around a rectangle of an element's own space.
+Rect boundingBox(const ElementFrame& frame, const Rect& r) {
   const Vec2 corners[] = {frame.world.apply({r.x, r.y}), frame.world.apply({r.x + r.width, r.y}),
                           frame.world.apply({r.x, r.y + r.height}),
                           frame.world.apply({r.x + r.width, r.y + r.height})};
@@ -240,6 +240,36 @@ Rect Element::worldRect() const {
     hi = {std::max(hi.x, c.x), std::max(hi.y, c.y)};
   }
   return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+}
+
+}  // namespace
+
+Rect Element::worldRect() const {
+  if (node() == nullptr) return {};
+  const ElementFrame frame = tree_->frameOf(index_);
+  return boundingBox(frame, frame.local);
+}
+
+std::optional<FittedText> Element::fittedText() const {
+  const Node* n = node();
+  if (n == nullptr || !n->slot<Text>() || !n->fitting) return std::nullopt;
+  return n->fitting->shown;
+}
+
+float Element::shownFontSize() const {
+  const Node* n = node();
+  if (n == nullptr || !n->slot<Text>()) return 0;
+  return n->fitting ? n->fitting->shown.fontSize : n->slot<Text>()->fontSize;
+}
+
+std::optional<Rect> Element::textInk() const {
+  const auto fitted = fittedText();
+  if (!fitted) return std::nullopt;
+  const ElementFrame frame = tree_->frameOf(index_);
+  const Rect& box = frame.local;
+  const Rect& ink = fitted->extent.ink;
+  // The ink counts down from the box's top; the element's space counts up.
+  return boundingBox(frame, {box.x + ink.x, box.y + box.height - ink.y - ink.height, ink.width, ink.height});
 }
 
 // Pointer ----------------------------------------------------------------------

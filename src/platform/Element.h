@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -11,6 +12,7 @@
 #include "platform/Animator.h"
 #include "platform/Math.h"
 #include "platform/Parts.h"
+#include "platform/TextFit.h"
 
 namespace platform {
 
@@ -103,6 +105,13 @@ class Element {
   // Text
   std::string text() const;
   Element setText(std::string content) const;
+  // How the text shows once the layout has fitted it to its box, with a
+  // front end that measures texts; nothing before that.
+  std::optional<FittedText> fittedText() const;
+  // The size it shows at: its own until fitted.
+  float shownFontSize() const;
+  // Where its ink lies on the canvas, once fitted.
+  std::optional<Rect> textInk() const;
   Color textColor() const;
   Element setTextColor(Color color) const;
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 #include "platform/Behaviour.h"
 
@@ -314,6 +315,67 @@ void ElementTree::setWorldPosition(std::uint32_t index, Vec2 position) {
 
 void ElementTree::layout() {
   for (std::uint32_t root : topLevel()) layoutNode(root);
+  fitTexts();
+}
+
+void ElementTree::setTextMeasure(const TextMeasure* measure) {
+  measure_ = measure;
+  for (Slot& slot : slots_) {
+    if (slot.node) slot.node->fitting.reset();
+  }
+  changed_ = true;
+}
+
+// The smallest size each group's texts fit at, and the texts in groups.
+struct ElementTree::TextGroups {
+  std::map<std::string, float, std::less<>> sizes;
+  std::vector<std::uint32_t> members;
+};
+
+void ElementTree::fitTexts() {
+  if (measure_ == nullptr) return;
+  TextGroups groups;
+  for (std::uint32_t root : topLevel()) fitNode(root, canvasFrame(), groups);
+  for (std::uint32_t index : groups.members) {
+    Node::TextFitting& fitting = *at(index).fitting;
+    const float size = std::min(groups.sizes.at(fitting.text.sizeGroup), fitting.own.fontSize);
+    if (fitting.shown.fontSize == size) continue;
+    fitting.shown = fittedAt(fitting.text, fitting.own, size, fitting.box, fitting.pixelsPerUnit, *measure_);
+    changed_ = true;
+  }
+}
+
+namespace {
+
+// Whether two texts lay out alike: a new colour or a fade needs no new fit.
+bool laysOutAlike(const Text& a, const Text& b) {
+  return a.content == b.content && a.fontSize == b.fontSize && a.minFontSize == b.minFontSize && a.bold == b.bold &&
+         a.horizontal == b.horizontal && a.vertical == b.vertical && a.wrap == b.wrap && a.sizeGroup == b.sizeGroup;
+}
+
+}  // namespace
+
+// Fits each shown text afresh only when it or its box changed.
+void ElementTree::fitNode(std::uint32_t index, const ElementFrame& parent, TextGroups& groups) {
+  Node& node = at(index);
+  if (!node.activeSelf || node.destroying) return;
+  const ElementFrame frame = childFrame(parent, node);
+  if (const auto& text = node.slot<Text>()) {
+    const Vec2 box = frame.local.size();
+    const float pixelsPerUnit = area_.pixelsPerUnit;
+    auto& fitting = node.fitting;
+    if (!fitting || !laysOutAlike(fitting->text, *text) || !(fitting->box == box) || fitting->pixelsPerUnit != pixelsPerUnit) {
+      const FittedText own = fitText(*text, box, pixelsPerUnit, *measure_);
+      fitting = Node::TextFitting{*text, box, pixelsPerUnit, own, own};
+      changed_ = true;
+    }
+    if (!text->sizeGroup.empty()) {
+      auto [group, added] = groups.sizes.try_emplace(text->sizeGroup, fitting->own.fontSize);
+      if (!added) group->second = std::min(group->second, fitting->own.fontSize);
+      groups.members.push_back(index);
+    }
+  }
+  for (std::uint32_t child : node.children) fitNode(child, frame, groups);
 }
 
 void ElementTree::layoutNode(std::uint32_t index) {

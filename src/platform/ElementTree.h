@@ -11,6 +11,7 @@
 #include "platform/Element.h"
 #include "platform/Math.h"
 #include "platform/PlayArea.h"
+#include "platform/TextFit.h"
 
 namespace platform {
 
@@ -64,8 +65,11 @@ class ElementTree {
 
   // Frame step: destroys what was marked during the frame.
   void destroyMarked();
-  // Frame step: places grid children and slider parts; moves animations on.
+  // Frame step: places grid children and slider parts, and fits texts to
+  // their boxes when a front end measures them; moves animations on.
   void layout();
+  // The front end's text layout, or none: texts then show at their own size.
+  void setTextMeasure(const TextMeasure* measure);
   void advanceAnimations(float dt);
   bool animating() const;
 
@@ -110,6 +114,9 @@ class ElementTree {
   ElementFrame canvasFrame() const;
   void setWorldPosition(std::uint32_t index, Vec2 position);
   void layoutNode(std::uint32_t index);
+  struct TextGroups;
+  void fitTexts();
+  void fitNode(std::uint32_t index, const ElementFrame& parent, TextGroups& groups);
   void visitNode(std::uint32_t index, const ElementFrame& parent, float alpha, const Visitor& visit) const;
   void hitNode(std::uint32_t index, const ElementFrame& parent, Vec2 point, std::uint32_t& hit) const;
   Element findIn(std::uint32_t index, std::string_view name, bool shownOnly) const;
@@ -124,6 +131,7 @@ class ElementTree {
   std::vector<std::uint32_t> marked_;
   std::vector<Behaviour*> behaviours_;  // creation order; null once ended
   std::size_t endedBehaviours_ = 0;
+  const TextMeasure* measure_ = nullptr;
   PlayArea area_ = PlayArea::ofCanvas({PlayArea::kCanvasWidth, 1920});
   bool changed_ = true;
 };

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/ElementParts.h"
+#include "platform/TextFit.h"
 
 namespace platform {
 
@@ -31,6 +32,16 @@ struct Node {
   RectTransform transform;
 
   ElementParts::Slots parts;
+
+  // How the text was last fitted to its box, and for what.
+  struct TextFitting {
+    Text text;
+    Vec2 box;
+    float pixelsPerUnit = 0;
+    FittedText own;    // alone in its box
+    FittedText shown;  // with its group
+  };
+  std::optional<TextFitting> fitting;
 
   std::vector<std::unique_ptr<Behaviour>> behaviours;
 

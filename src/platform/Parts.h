@@ -45,6 +45,9 @@ struct Text {
   bool wrap = true;
   // When above 0 a text too big for its box shrinks, down to this size.
   float minFontSize = 0;
+  // Texts shown with the same group name show at one size, the smallest
+  // any of them needs: the labels of a row of buttons.
+  std::string sizeGroup = {};
 
   friend bool operator==(const Text&, const Text&) = default;
 

@@ -152,7 +152,7 @@ TEST_F(TreeTest, DumpShowsEachPartsFieldsInTheOrderOfTheParts) {
   EXPECT_EQ(shown,
             "{\"name\": \"everything\", \"tag\": \"\", \"active\": true, \"visible\": true, "
             "\"rect\": [490, 935, 100, 50], \"anchored\": [0, 0], "
-            "\"text\": \"say \\\"hi\\\"\", \"textColor\": [1, 0, 0, 1], "
+            "\"text\": \"say \\\"hi\\\"\", \"textColor\": [1, 0, 0, 1], \"fontSize\": 48, "
             "\"picture\": \"card\", \"imageColor\": [0, 0.5, 1, 1], \"fill\": 0.5, "
             "\"interactable\": false, \"alpha\": 0.25, \"flags\": {\"open\": true, \"shut\": false}, "
             "\"outline\": true, \"slider\": 3, \"behaviours\": [\"Marker\"], \"children\": []}");

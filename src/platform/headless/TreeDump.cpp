@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <map>
 #include <string_view>
+#include <type_traits>
 
 #include "platform/Behaviour.h"
 #include "platform/ElementParts.h"
@@ -71,7 +72,14 @@ void parts(Element e, std::string& out) {
   ElementParts::forEach([&](auto type) {
     using P = typename decltype(type)::type;
     if constexpr (Described<P>) {
-      if (const P* part = e.view<P>()) part->describe(fields);
+      const P* part = e.view<P>();
+      if (part == nullptr) return;
+      part->describe(fields);
+      // How the layout fitted the text to its box comes with it.
+      if constexpr (std::is_same_v<P, Text>) {
+        out += ", \"fontSize\": " + number(e.shownFontSize());
+        if (const auto ink = e.textInk()) out += ", \"ink\": " + list({ink->x, ink->y, ink->width, ink->height});
+      }
     }
   });
 }

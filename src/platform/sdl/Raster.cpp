@@ -6,6 +6,7 @@
 #include <cmath>
 #include <memory>
 
+#include "platform/TextFit.h"
 #include "platform/ValidUtf8.h"
 
 namespace platform::sdl {
@@ -107,14 +108,18 @@ PangoContext* threadContext() {
   return holder.context;
 }
 
-}  // namespace
+// A layout of the text at a size for a box, and where its ink lands there.
+struct PlacedText {
+  Layout layout;
+  PangoRectangle logical{};
+  double x = 0;  // where the layout's origin goes in the box
+  double y = 0;
+  PangoRectangle ink{};  // in the layout's own pixels
+};
 
-Pixels rasterizeText(const Text& text, int boxWidth, int boxHeight, float pixelsPerUnit) {
-  if (boxWidth <= 0 || boxHeight <= 0 || text.content.empty()) return {};
-  // Laid out first, then drawn on a surface just big enough for the ink.
-  Layout holder(pango_layout_new(threadContext()));
-  PangoLayout* layout = static_cast<PangoLayout*>(holder.get());
-
+PlacedText placeText(const Text& text, int boxWidth, int boxHeight, float size) {
+  PlacedText placed{Layout(pango_layout_new(threadContext()))};
+  PangoLayout* layout = static_cast<PangoLayout*>(placed.layout.get());
   // Plain text, never markup: what a player typed or stored is shown as it is.
   // Pango warns on bytes that are not UTF-8, so they show as U+FFFD.
   pango_layout_set_text(layout, validUtf8(text.content).c_str(), -1);
@@ -123,30 +128,52 @@ Pixels rasterizeText(const Text& text, int boxWidth, int boxHeight, float pixels
     pango_layout_set_width(layout, boxWidth * PANGO_SCALE);
     pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
   }
+  setSize(layout, text, size);
+  placed.logical = extents(layout);
+  pango_layout_get_pixel_extents(layout, &placed.ink, nullptr);
+  // A wrapped layout is as wide as the box and aligns its own lines.
+  if (!text.wrap) {
+    placed.x = -placed.logical.x;
+    if (text.horizontal == HorizontalAlign::Center) placed.x += (boxWidth - placed.logical.width) / 2.0;
+    if (text.horizontal == HorizontalAlign::Right) placed.x += boxWidth - placed.logical.width;
+  }
+  placed.y = -placed.logical.y;
+  if (text.vertical == VerticalAlign::Middle) placed.y += (boxHeight - placed.logical.height) / 2.0;
+  if (text.vertical == VerticalAlign::Bottom) placed.y += boxHeight - placed.logical.height;
+  return placed;
+}
 
+bool fitsBox(const PangoRectangle& logical, int boxWidth, int boxHeight) {
+  return logical.width <= boxWidth && logical.height <= boxHeight;
+}
+
+}  // namespace
+
+TextMeasurement measureText(const Text& text, int boxWidth, int boxHeight, float fontPixels) {
+  if (boxWidth <= 0 || boxHeight <= 0 || text.content.empty()) return {};
+  const PlacedText placed = placeText(text, boxWidth, boxHeight, fontPixels);
+  TextMeasurement measured;
+  measured.fits = fitsBox(placed.logical, boxWidth, boxHeight);
+  measured.inkLeft = placed.x + placed.ink.x;
+  measured.inkTop = placed.y + placed.ink.y;
+  measured.inkWidth = placed.ink.width;
+  measured.inkHeight = placed.ink.height;
+  return measured;
+}
+
+Pixels rasterizeText(const Text& text, int boxWidth, int boxHeight, float pixelsPerUnit) {
+  if (boxWidth <= 0 || boxHeight <= 0 || text.content.empty()) return {};
+  // Laid out first, then drawn on a surface just big enough for the ink.
   float size = text.fontSize * pixelsPerUnit;
   const float smallest = text.minFontSize > 0 ? text.minFontSize * pixelsPerUnit : size;
-  setSize(layout, text, size);
-  for (PangoRectangle box = extents(layout); (box.width > boxWidth || box.height > boxHeight) && size > smallest;
-       box = extents(layout)) {
-    size = std::max(smallest, size * 0.92f);
-    setSize(layout, text, size);
+  PlacedText placed = placeText(text, boxWidth, boxHeight, size);
+  while (!fitsBox(placed.logical, boxWidth, boxHeight) && size > smallest) {
+    size = std::max(smallest, size * kShrinkStep);
+    placed = placeText(text, boxWidth, boxHeight, size);
   }
-
-  const PangoRectangle placed = extents(layout);
-  // A wrapped layout is as wide as the box and aligns its own lines.
-  double x = 0;
-  if (!text.wrap) {
-    x = -placed.x;
-    if (text.horizontal == HorizontalAlign::Center) x += (boxWidth - placed.width) / 2.0;
-    if (text.horizontal == HorizontalAlign::Right) x += boxWidth - placed.width;
-  }
-  double y = -placed.y;
-  if (text.vertical == VerticalAlign::Middle) y += (boxHeight - placed.height) / 2.0;
-  if (text.vertical == VerticalAlign::Bottom) y += boxHeight - placed.height;
-
-  PangoRectangle ink{};
-  pango_layout_get_pixel_extents(layout, &ink, nullptr);
+  PangoLayout* layout = static_cast<PangoLayout*>(placed.layout.get());
+  const double x = placed.x, y = placed.y;
+  const PangoRectangle& ink = placed.ink;
   // A pixel more each side for the antialiasing, and never past the box.
   const int left = std::max(0, static_cast<int>(std::floor(x + ink.x)) - 1);
   const int top = std::max(0, static_cast<int>(std::floor(y + ink.y)) - 1);

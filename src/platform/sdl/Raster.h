@@ -18,6 +18,17 @@ struct Pixels {
   int missingGlyphs = 0;            // characters no font could show
 };
 
+// Where a text laid out at a size lands in its box, in pixels from the
+// box's top-left corner, and whether it fits there.
+struct TextMeasurement {
+  bool fits = false;
+  double inkLeft = 0;
+  double inkTop = 0;
+  double inkWidth = 0;
+  double inkHeight = 0;
+};
+TextMeasurement measureText(const Text& text, int boxWidth, int boxHeight, float fontPixels);
+
 // Lays a text out with Pango into a box of pixels: wrapping, alignment, and
 // shrinking until it fits when the text allows it. Fontconfig falls back to
 // a font with the glyphs for every script the game shows.

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <optional>
+
+#include "platform/Math.h"
+#include "platform/Parts.h"
+
+namespace platform {
+
+// Each try at fitting a text is this much smaller than the last.
+inline constexpr float kShrinkStep = 0.92f;
+
+// How a text laid out at a size meets its box; sizes and the ink in the
+// box's units, the ink counted from the box's top-left corner, y down.
+struct TextExtent {
+  bool fits = false;
+  Rect ink;
+};
+
+// Lays texts out as the front end draws them. It measures in output
+// pixels (pixelsPerUnit of them to a unit), so that what fits here fits
+// there.
+class TextMeasure {
+ public:
+  virtual ~TextMeasure() = default;
+  virtual TextExtent measure(const Text& text, float fontSize, Vec2 box, float pixelsPerUnit) const = 0;
+};
+
+// What a text shows at: its size and whether it breaks onto more lines.
+struct FittedText {
+  float fontSize = 0;
+  bool wrap = false;
+  TextExtent extent;
+};
+
+// A text too big for its box shrinks step by step down to its smallest
+// size; a one-line label that still does not fit breaks between its words
+// instead, starting again from its own size. What fits nowhere shows at the
+// smallest size.
+FittedText fitText(const Text& text, Vec2 box, float pixelsPerUnit, const TextMeasure& measure);
+
+// The same text at a size of its group's, no bigger than its own fit.
+FittedText fittedAt(const Text& text, const FittedText& own, float fontSize, Vec2 box, float pixelsPerUnit,
+                    const TextMeasure& measure);
+
+}  // namespace platform
