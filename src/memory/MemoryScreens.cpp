@@ -51,6 +51,7 @@ void header(Element root, platform::Engine& engine, MemoryGame& game) {
   game.botonNew.onClick([](Element self) {
     if (auto* memory = self.tree()->findBehaviour<MemoryGame>()) memory->newGame();
   });
+  design::sameTextSize({game.botonBack, game.botonNew}, "memoryHeader");
   game.botonSound = design::button(root, "botonSound", fromTop(design::kTopRight, -30, 20, {130, 130}, {1, 1}), {});
 }
 

@@ -31,6 +31,7 @@ void privacyScreen(Element root, platform::Engine& engine) {
                                     "Terms of Use", 38, layout::kInk);
   screen->botonPrivacy = layout::pill(sheet, "botonPrivacy", onSheet(230, 1040, {430, 110}), engine, "pill_white",
                                       "Privacy Policy", 38, layout::kInk);
+  design::sameTextSize({screen->botonTerms, screen->botonPrivacy}, "privacyPages");
   screen->botonAceptar =
       layout::pill(sheet, "botonAceptar", onSheet(0, 1220, {780, 160}), engine, "pill_green", "Accept", 60);
   screen->botonRechazar =

@@ -50,7 +50,9 @@ void settingsScreen(Element root, platform::Engine& engine) {
     screen->*kLanguages[i].field =
         layout::pill(sheet, kLanguages[i].name, onSheet(x, y, {280, 120}), engine, "pill_white", kLanguages[i].label,
                      44, layout::kInk);
+    design::sameTextSize({screen->*kLanguages[i].field}, "languages");
   }
+  design::sameTextSize({screen->botonSound, screen->botonAnimaciones, screen->botonPrivacy}, "settingsSwitches");
   root.addBehaviour<shell::Banners>();
 }
 

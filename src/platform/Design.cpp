@@ -31,6 +31,12 @@ Element veil(Element parent, std::string name, Color color) {
   return panel(parent, std::move(name), RectTransform::stretched(), color).setReachesWindowEdges(true);
 }
 
+void sameTextSize(std::initializer_list<Element> buttons, const std::string& group) {
+  for (const Element& button : buttons) {
+    if (Text* text = button.findText().part<Text>()) text->sizeGroup = group;
+  }
+}
+
 Element label(Element parent, std::string name, const RectTransform& place, std::string text, float fontSize,
               Color color, HorizontalAlign align, bool bold) {
   Text part;

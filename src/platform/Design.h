@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <initializer_list>
 #include <string>
 
 #include "platform/Element.h"
@@ -44,6 +45,9 @@ Element backdrop(Element parent, std::string name, Picture picture);
 // A plain colour over the whole window, past the play area's sides: the
 // dimming behind a panel or a view.
 Element veil(Element parent, std::string name, Color color);
+// Shows the labels of these buttons at one size, the smallest any of them
+// needs, so that a row reads as one. The name must be the row's own.
+void sameTextSize(std::initializer_list<Element> buttons, const std::string& group);
 // A picture that clicks.
 Element button(Element parent, std::string name, const RectTransform& place, Picture picture);
 // A button picture stretched to its rectangle with a one-line label on it

@@ -11,9 +11,8 @@ float smallestOf(const Text& text) {
 }
 
 // Shrinks from the text's own size until it fits or reaches the smallest.
-FittedText shrunk(Text text, bool wrap, Vec2 box, float pixelsPerUnit, const TextMeasure& measure) {
+FittedText shrunk(Text text, bool wrap, float smallest, Vec2 box, float pixelsPerUnit, const TextMeasure& measure) {
   text.wrap = wrap;
-  const float smallest = smallestOf(text);
   float size = text.fontSize;
   TextExtent extent = measure.measure(text, size, box, pixelsPerUnit);
   while (!extent.fits && size > smallest) {
@@ -28,10 +27,12 @@ bool breaksBetweenWords(const Text& text) { return text.content.find(' ') != std
 }  // namespace
 
 FittedText fitText(const Text& text, Vec2 box, float pixelsPerUnit, const TextMeasure& measure) {
-  const FittedText oneLine = shrunk(text, text.wrap, box, pixelsPerUnit, measure);
-  if (oneLine.extent.fits || text.wrap || !breaksBetweenWords(text)) return oneLine;
-  const FittedText lines = shrunk(text, true, box, pixelsPerUnit, measure);
-  return lines.extent.fits ? lines : oneLine;
+  const float smallest = smallestOf(text);
+  if (text.wrap || !breaksBetweenWords(text)) return shrunk(text, text.wrap, smallest, box, pixelsPerUnit, measure);
+  const float readable = std::max(smallest, std::min(kSmallestText, text.fontSize));
+  if (FittedText oneLine = shrunk(text, false, readable, box, pixelsPerUnit, measure); oneLine.extent.fits) return oneLine;
+  if (FittedText lines = shrunk(text, true, readable, box, pixelsPerUnit, measure); lines.extent.fits) return lines;
+  return shrunk(text, false, smallest, box, pixelsPerUnit, measure);
 }
 
 FittedText fittedAt(const Text& text, const FittedText& own, float fontSize, Vec2 box, float pixelsPerUnit,

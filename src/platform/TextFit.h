@@ -9,6 +9,10 @@ namespace platform {
 
 // Each try at fitting a text is this much smaller than the last.
 inline constexpr float kShrinkStep = 0.92f;
+// The smallest text a player reads with ease, in canvas units: 12 pixels on
+// a 540-pixel-wide phone. A label breaks onto two lines before it shrinks
+// below this.
+inline constexpr float kSmallestText = 24;
 
 // How a text laid out at a size meets its box; sizes and the ink in the
 // box's units, the ink counted from the box's top-left corner, y down.
@@ -34,9 +38,9 @@ struct FittedText {
 };
 
 // A text too big for its box shrinks step by step down to its smallest
-// size; a one-line label that still does not fit breaks between its words
-// instead, starting again from its own size. What fits nowhere shows at the
-// smallest size.
+// size. A one-line label with words breaks between them instead of going
+// below kSmallestText, starting again from its own size. What fits nowhere
+// shows at the smallest size.
 FittedText fitText(const Text& text, Vec2 box, float pixelsPerUnit, const TextMeasure& measure);
 
 // The same text at a size of its group's, no bigger than its own fit.

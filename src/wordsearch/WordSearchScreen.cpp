@@ -109,6 +109,7 @@ Element categoryTemplate(Element holder, platform::Engine& engine, const Layout&
   Element name = design::label(button, "name", RectTransform::stretched(136, 8, 20, 8), "", fontSize, kInk,
                                platform::HorizontalAlign::Left);
   name.part<platform::Text>()->wrap = false;
+  name.part<platform::Text>()->sizeGroup = "categories";
   design::picture(button, "icon", RectTransform::at(design::kLeft, {24, 0}, {96, 96}, {0, 0.5f}), platform::Picture());
   return button;
 }

@@ -99,6 +99,9 @@ INSTANTIATE_TEST_SUITE_P(
                       // Two words of 5 at 40 are 100 each: one line needs 220, two lines fit 110 × 80.
                       FitCase{"a_label_that_cannot_fit_one_line_breaks_between_words",
                               label("ABCDE FGHIJ", 40, 36), {110, 90}, 40, true, true},
+                      // One line would fit at 20, below the readable 24.
+                      FitCase{"breaks_between_words_before_shrinking_below_readable",
+                              label("ABCDE FGHIJ", 40, 10), {110, 90}, 40, true, true},
                       FitCase{"one_word_never_breaks", label("ABCDEFGHIJ", 40, 36), {110, 90}, 36, false, false},
                       FitCase{"broken_lines_that_still_do_not_fit_stay_on_one_line",
                               label("ABCDE FGHIJ", 40, 36), {110, 60}, 36, false, false},

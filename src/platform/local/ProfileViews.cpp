@@ -38,7 +38,8 @@ Element modalCard(Element overlay, Engine& engine, std::string name, std::string
   Element view = design::box(overlay, std::move(name), RectTransform::stretched());
   view.setModal(true).setBlocksPointer(true);
   design::veil(view, "ProfileShade", kDim);
-  Element area = design::box(view, "area", RectTransform::stretched(30, 40, 30, 40));
+  // Above the banner, which stays shown.
+  Element area = design::box(view, "area", RectTransform::stretched(30, kBannerHeight + 20, 30, 40));
   Element card = design::panel(area, "card", RectTransform::at(design::kCenter, {0, 0}, kPanelSize), kCard, 48);
   card.addBehaviour<FitToParent>(kPanelSize);
   design::label(card, "title", RectTransform::at(kTop, {0, -50}, {700, 90}), std::move(title), 64, kInk);
@@ -124,6 +125,7 @@ Element buildLeaderboards(Element overlay, Engine& engine, LocalLeaderboards* le
       if (auto* view = self.parent().parent().parent().behaviour<LeaderboardsView>()) view->showTab(i);
     });
     design::label(tab, "label", RectTransform::stretched(8, 8, 8, 8), boards[static_cast<std::size_t>(i)].title, 34, kInk);
+    design::sameTextSize({tab}, "leaderboardTabs");
   }
   design::label(card, "rankHeading", RectTransform::at(kTopLeft, {70, -270}, {120, 50}), "#", 34, kQuiet,
                 HorizontalAlign::Left);

@@ -108,6 +108,16 @@ PangoContext* threadContext() {
   return holder.context;
 }
 
+// Moves a layout so that its ink lies inside the box where it can: a glyph
+// may reach past the layout's own edge, as a "J" does at the left.
+double keepInkInside(double at, int inkStart, int inkSize, int box) {
+  if (inkSize > box) return at;
+  const double start = at + inkStart;
+  if (start < 0) return at - start;
+  const double end = start + inkSize;
+  return end > box ? at - (end - box) : at;
+}
+
 // A layout of the text at a size for a box, and where its ink lands there.
 struct PlacedText {
   Layout layout;
@@ -140,11 +150,14 @@ PlacedText placeText(const Text& text, int boxWidth, int boxHeight, float size) 
   placed.y = -placed.logical.y;
   if (text.vertical == VerticalAlign::Middle) placed.y += (boxHeight - placed.logical.height) / 2.0;
   if (text.vertical == VerticalAlign::Bottom) placed.y += boxHeight - placed.logical.height;
+  placed.x = keepInkInside(placed.x, placed.ink.x, placed.ink.width, boxWidth);
+  placed.y = keepInkInside(placed.y, placed.ink.y, placed.ink.height, boxHeight);
   return placed;
 }
 
-bool fitsBox(const PangoRectangle& logical, int boxWidth, int boxHeight) {
-  return logical.width <= boxWidth && logical.height <= boxHeight;
+bool fitsBox(const PlacedText& placed, int boxWidth, int boxHeight) {
+  return placed.logical.width <= boxWidth && placed.logical.height <= boxHeight && placed.ink.width <= boxWidth &&
+         placed.ink.height <= boxHeight;
 }
 
 }  // namespace
@@ -153,7 +166,7 @@ TextMeasurement measureText(const Text& text, int boxWidth, int boxHeight, float
   if (boxWidth <= 0 || boxHeight <= 0 || text.content.empty()) return {};
   const PlacedText placed = placeText(text, boxWidth, boxHeight, fontPixels);
   TextMeasurement measured;
-  measured.fits = fitsBox(placed.logical, boxWidth, boxHeight);
+  measured.fits = fitsBox(placed, boxWidth, boxHeight);
   measured.inkLeft = placed.x + placed.ink.x;
   measured.inkTop = placed.y + placed.ink.y;
   measured.inkWidth = placed.ink.width;
@@ -167,7 +180,7 @@ Pixels rasterizeText(const Text& text, int boxWidth, int boxHeight, float pixels
   float size = text.fontSize * pixelsPerUnit;
   const float smallest = text.minFontSize > 0 ? text.minFontSize * pixelsPerUnit : size;
   PlacedText placed = placeText(text, boxWidth, boxHeight, size);
-  while (!fitsBox(placed.logical, boxWidth, boxHeight) && size > smallest) {
+  while (!fitsBox(placed, boxWidth, boxHeight) && size > smallest) {
     size = std::max(smallest, size * kShrinkStep);
     placed = placeText(text, boxWidth, boxHeight, size);
   }
