@@ -27,6 +27,10 @@ using design::fromTop;
 using shell::colours::kInk;
 using shell::colours::kPanel;
 constexpr Color kShade = Color::rgb255(20, 26, 40, 0.45f);
+// Darker before the start, so the card dealt already reads as waiting under
+// the panel.
+constexpr Color kStartShade = Color::rgb255(20, 26, 40, 0.62f);
+constexpr float kEndSpacing = 22;
 constexpr Color kGold = Color::rgb255(214, 150, 0);
 constexpr Color kCardFallback = Color::rgb255(120, 130, 150);
 constexpr float kHeaderHeight = 390;  // from the top: buttons, clock and the bar or line
@@ -83,8 +87,9 @@ RectTransform boardArea(platform::Engine& engine) {
 // A shade over the board with a card in the middle, scaled down to fit a
 // narrow board; the card takes the taps that land on it, and the shade those
 // on the board when it blocks. The card is child 0 of child 0.
-Element boardCover(Element root, platform::Engine& engine, std::string name, Vec2 cardSize, bool blocksBoard) {
-  Element cover = design::panel(root, std::move(name), boardArea(engine), kShade, 40).setBlocksPointer(blocksBoard);
+Element boardCover(Element root, platform::Engine& engine, std::string name, Vec2 cardSize, bool blocksBoard,
+                   Color shade) {
+  Element cover = design::panel(root, std::move(name), boardArea(engine), shade, 40).setBlocksPointer(blocksBoard);
   Element fit = design::box(cover, "fit", RectTransform::at(design::kCenter, {0, 0}, cardSize));
   fit.addBehaviour<platform::FitToParent>(Vec2{cardSize.x + 40, cardSize.y + 40});
   design::panel(fit, "card", RectTransform::stretched(20, 20, 20, 20), design::kWhite, 48).setBlocksPointer(true);
@@ -96,7 +101,7 @@ Element boardCover(Element root, platform::Engine& engine, std::string name, Vec
 // pops its card in. Returns the holder; the card is three children down.
 Element endPanel(Element root, platform::Engine& engine, Vec2 cardSize) {
   Element holder = design::box(root, "gameOverAnimator", RectTransform::stretched());
-  boardCover(holder, engine, "endPanel", cardSize, true).setActive(false);
+  boardCover(holder, engine, "endPanel", cardSize, true, kShade).setActive(false);
   platform::Animator animator;
   animator.bind("game over", true,
                 {Tween::shown({0}, true), Tween::alpha({0}, 1, 0.25f).startingAt({0, 0, 0, 0}),
@@ -105,7 +110,10 @@ Element endPanel(Element root, platform::Engine& engine, Vec2 cardSize) {
   return holder;
 }
 
+// The end card stacks what it shows: a hidden record title or button
+// leaves no gap.
 void fixedEndTexts(Element card, MemoryGame& game) {
+  card.addPart(platform::ColumnLayout{kEndSpacing});
   game.tituloGameOver = design::label(card, "tituloGameOver", RectTransform::at(design::kTop, {0, -60}, {760, 110}, {0.5f, 1}),
                                       "Well Done!!", 84, kInk);
   game.tituloRecord = design::label(card, "tituloRecord", RectTransform::at(design::kTop, {0, -180}, {760, 70}, {0.5f, 1}),
@@ -217,7 +225,7 @@ void memoryGameLevelsScreen(Element root, platform::Engine& engine) {
   game.timerBar.part<platform::Image>()->fillMethod = platform::FillMethod::Horizontal;
 
   // The card dealt while the level waits for its start can be turned already.
-  Element start = boardCover(root, engine, "startLevelUI", {640, 460}, false);
+  Element start = boardCover(root, engine, "startLevelUI", {640, 460}, false, kStartShade);
   Element startCard = start.child(0).child(0);
   game.startLevelUI = start;
   game.levelLabel = design::label(startCard, "levelLabel", RectTransform::at(design::kTop, {0, -50}, {580, 120}, {0.5f, 1}),
@@ -245,7 +253,7 @@ void memoryGameLevelsScreen(Element root, platform::Engine& engine) {
   game.botonPlayAgain = pill(card, "botonPlayAgain", RectTransform::at(design::kBottom, {0, 240}, {500, 140}, {0.5f, 0}),
                              engine, "pill_blue", "Next Level", 50);
   game.botonPlayAgain.onClick(next).setActive(false);
-  game.botonRewardedAd = pill(card, "botonRewardedAd", RectTransform::at(design::kBottom, {0, 50}, {640, 160}, {0.5f, 0}),
+  game.botonRewardedAd = pill(card, "botonRewardedAd", RectTransform::at(design::kBottom, {0, 50}, {720, 160}, {0.5f, 0}),
                               engine, "pill_yellow", "Watch a video ad to\nreplay the level", 40, kInk)
                              .setActive(false);
   game.botonRewardedAd.onClick([](Element self) {

@@ -27,10 +27,12 @@ void privacyScreen(Element root, platform::Engine& engine) {
   screen->textoPrivacy2 = paragraph("textoPrivacy2", 500, 190, 48, true);
   screen->textoPrivacy3 = paragraph("textoPrivacy3", 780, 350, 38, false);
 
-  screen->botonTerms = layout::pill(sheet, "botonTerms", onSheet(-230, 1040, {430, 110}), engine, "pill_white",
+  screen->botonTerms = layout::pill(sheet, "botonTerms", onSheet(-230, 1040, {430, 124}), engine, "pill_white",
                                     "Terms of Use", 38, layout::kInk);
-  screen->botonPrivacy = layout::pill(sheet, "botonPrivacy", onSheet(230, 1040, {430, 110}), engine, "pill_white",
+  screen->botonPrivacy = layout::pill(sheet, "botonPrivacy", onSheet(230, 1040, {430, 124}), engine, "pill_white",
                                       "Privacy Policy", 38, layout::kInk);
+  // A long page name takes two lines rather than small type.
+  for (Element page : {screen->botonTerms, screen->botonPrivacy}) page.findText().part<platform::Text>()->wrap = true;
   design::sameTextSize({screen->botonTerms, screen->botonPrivacy}, "privacyPages");
   screen->botonAceptar =
       layout::pill(sheet, "botonAceptar", onSheet(0, 1220, {780, 160}), engine, "pill_green", "Accept", 60);

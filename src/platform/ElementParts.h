@@ -28,7 +28,7 @@ struct PartSet {
 // parts' fields in the tree dump: a part shows fields there with
 // `template <class Fields> void describe(Fields& f) const`, calling
 // f(key, field) for each; a part without it shows none.
-using ElementParts = PartSet<Text, Image, Button, GridLayout, FadeGroup, Animator, Outline, Slider>;
+using ElementParts = PartSet<Text, Image, Button, GridLayout, ColumnLayout, FadeGroup, Animator, Outline, Slider>;
 
 // A part that must change when its element is copied says so with
 // `void onCopied()`; the rest copy as they are.

@@ -378,6 +378,31 @@ void ElementTree::fitNode(std::uint32_t index, const ElementFrame& parent, TextG
   for (std::uint32_t child : node.children) fitNode(child, frame, groups);
 }
 
+bool ElementTree::stackColumn(std::uint32_t index, const ColumnLayout& column) {
+  const Node& node = at(index);
+  float total = 0;
+  int shown = 0;
+  for (std::uint32_t child : node.children) {
+    const Node& c = at(child);
+    if (!c.activeSelf || c.destroying) continue;
+    total += c.transform.sizeDelta.y;
+    ++shown;
+  }
+  if (shown == 0) return false;
+  total += column.spacing * static_cast<float>(shown - 1);
+  const float height = frameOf(index).local.height;
+  float top = -(height - total) / 2;
+  bool moved = false;
+  for (std::uint32_t child : node.children) {
+    Node& c = at(child);
+    if (!c.activeSelf || c.destroying) continue;
+    moved |= assign(c.transform.anchorMin.y, 1.0f) | assign(c.transform.anchorMax.y, 1.0f) |
+             assign(c.transform.pivot.y, 1.0f) | assign(c.transform.anchoredPosition.y, top);
+    top -= c.transform.sizeDelta.y + column.spacing;
+  }
+  return moved;
+}
+
 void ElementTree::layoutNode(std::uint32_t index) {
   Node& node = at(index);
   if (!node.activeSelf || node.destroying) return;
@@ -410,6 +435,7 @@ void ElementTree::layoutNode(std::uint32_t index) {
                assign(c.transform.anchoredPosition, t.anchoredPosition);
     }
   }
+  if (const auto& column = node.slot<ColumnLayout>()) moved |= stackColumn(index, *column);
   if (const auto& ownSlider = node.slot<Slider>()) {
     const Slider& slider = *ownSlider;
     const float at01 = std::clamp(slider.normalized(), 0.0f, 1.0f);

@@ -114,6 +114,7 @@ class ElementTree {
   ElementFrame canvasFrame() const;
   void setWorldPosition(std::uint32_t index, Vec2 position);
   void layoutNode(std::uint32_t index);
+  bool stackColumn(std::uint32_t index, const ColumnLayout& column);
   struct TextGroups;
   void fitTexts();
   void fitNode(std::uint32_t index, const ElementFrame& parent, TextGroups& groups);

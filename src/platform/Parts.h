@@ -117,6 +117,13 @@ struct GridLayout {
   Padding padding;
 };
 
+// Stacks the shown children top down, each at its own height with the
+// spacing between, the whole block centred in the element's height: a
+// hidden child leaves no gap. A child keeps its place across.
+struct ColumnLayout {
+  float spacing = 0;
+};
+
 // An alpha applied to an element and everything under it.
 struct FadeGroup {
   float alpha = 1;

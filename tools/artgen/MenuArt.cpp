@@ -71,9 +71,25 @@ constexpr std::array<Colour, 5> kSoftColours{palette::softEasy, palette::softMed
 // Room around a button for its shadow, more below where the shadow falls.
 Box buttonBody(int width, int height) { return {10, 6, width - 20.0, height - 24.0}; }
 
-void drawMenuButton(cairo_t* cr, const MenuButton& button, std::string_view label) {
+constexpr double kLabelPadding = 44;
+// The four difficulties stand in two rows of one size: per language their
+// labels share the size the longest of them fits at.
+constexpr std::size_t kDifficulties = 4;
+
+void drawMenuButton(cairo_t* cr, const MenuButton& button, std::string_view label, double largestSize = 0) {
   drawLabelledButton(cr, buttonBody(button.width, button.height), 40, button.swatch,
-                     {label, button.icon, button.iconInk}, 44);
+                     {label, button.icon, button.iconInk}, kLabelPadding, largestSize);
+}
+
+double difficultyLabelSize(cairo_t* cr, std::size_t language) {
+  double size = 0;
+  for (std::size_t i = 0; i < kDifficulties; ++i) {
+    const MenuButton& button = kMenuButtons[i];
+    const double own = buttonLabelSize(cr, buttonBody(button.width, button.height), button.swatch,
+                                       button.labels[language], kLabelPadding);
+    size = i == 0 ? own : std::min(size, own);
+  }
+  return size;
 }
 
 void drawShortcutButton(cairo_t* cr, const ShortcutButton& button) {
@@ -94,7 +110,17 @@ void drawMenuBackground(cairo_t* cr, int width, int height) {
 
 std::vector<Picture> menuPictures() {
   std::vector<Picture> pictures;
-  for (const auto& button : kMenuButtons) {
+  for (std::size_t i = 0; i < kDifficulties; ++i) {
+    const MenuButton& button = kMenuButtons[i];
+    for (std::size_t language = 0; language < kLanguages.size(); ++language) {
+      pictures.push_back({std::string(button.name) + "_" + std::string(kLanguages[language]), button.width,
+                          button.height, [&button, language](cairo_t* cr) {
+                            drawMenuButton(cr, button, button.labels[language], difficultyLabelSize(cr, language));
+                          }});
+    }
+  }
+  for (std::size_t i = kDifficulties; i < kMenuButtons.size(); ++i) {
+    const MenuButton& button = kMenuButtons[i];
     addLocalizedPictures(pictures, button.name, button.width, button.height, button.labels,
                          [&button](cairo_t* cr, std::string_view label) { drawMenuButton(cr, button, label); });
   }

@@ -346,17 +346,21 @@ void drawSparkle(cairo_t* cr, double centreX, double centreY, double radius) {
   fillPath(cr, palette::gold.lighter(0.6));
 }
 
-double drawFittedText(cairo_t* cr, std::string_view text, const Box& box, const TextStyle& style) {
+double fittedTextSize(cairo_t* cr, std::string_view text, const Box& box, const TextStyle& style) {
   constexpr double smallestReadable = 6;
   double size = style.largestSize;
-  Layout layout = makeLayout(cr, text, style.font, size);
-  Placement placement = place(layout.get(), box, style);
-  while (placement.overflow > 1) {
+  for (Placement placement = place(makeLayout(cr, text, style.font, size).get(), box, style); placement.overflow > 1;
+       placement = place(makeLayout(cr, text, style.font, size).get(), box, style)) {
     size *= std::min(0.99, 1 / placement.overflow);
     if (size < smallestReadable) throw std::runtime_error("text does not fit its box: \"" + std::string(text) + "\"");
-    layout = makeLayout(cr, text, style.font, size);
-    placement = place(layout.get(), box, style);
   }
+  return size;
+}
+
+double drawFittedText(cairo_t* cr, std::string_view text, const Box& box, const TextStyle& style) {
+  const double size = fittedTextSize(cr, text, box, style);
+  Layout layout = makeLayout(cr, text, style.font, size);
+  const Placement placement = place(layout.get(), box, style);
 
   cairo_save(cr);
   cairo_new_path(cr);

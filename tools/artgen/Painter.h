@@ -147,6 +147,8 @@ struct TextStyle {
 // Draws one line of text as large as it fits inside `box`, no larger than
 // the style's largest size, outline and shadow included; returns the size.
 double drawFittedText(cairo_t* cr, std::string_view text, const Box& box, const TextStyle& style);
+// The size drawFittedText would draw the text at.
+double fittedTextSize(cairo_t* cr, std::string_view text, const Box& box, const TextStyle& style);
 
 // The outline of `text` set with its origin at (0, 0): a path to append
 // under any transform, its ink box and how far it advances.
