@@ -10,6 +10,7 @@ using platform::GridLayout;
 using platform::Rect;
 using platform::RectTransform;
 using platform::Vec2;
+namespace design = platform::design;
 // The canvas is 1080 × 1920.
 using LayoutTest = testing_support::BlankScreenTest;
 
@@ -98,6 +99,28 @@ TEST_F(LayoutTest, GridPlacesShownChildrenInRowsFromTheTopLeft) {
     EXPECT_EQ(cells[i].size(), (Vec2{100, 80}));
   }
   EXPECT_EQ(cells[1].anchoredPosition(), (Vec2{0, 0})) << "a hidden child is not placed";
+}
+
+TEST_F(LayoutTest, ColumnStacksShownChildrenCentredAndAHiddenOneLeavesNoGap) {
+  Element card = root().addChild("card").setTransform(RectTransform::at({0.5f, 0.5f}, {0, 0}, {800, 1000}));
+  card.addPart(platform::ColumnLayout{20});
+  std::vector<Element> parts;
+  for (const float height : {100.0f, 60.0f, 200.0f}) {
+    parts.push_back(card.addChild("part").setTransform(RectTransform::at(design::kBottom, {0, 50}, {300, height})));
+  }
+  host.frame();
+  // 100 + 20 + 60 + 20 + 200 = 400 in 1000: 300 above and below.
+  EXPECT_EQ(parts[0].anchoredPosition().y, -300);
+  EXPECT_EQ(parts[1].anchoredPosition().y, -420);
+  EXPECT_EQ(parts[2].anchoredPosition().y, -500);
+  expectRect(parts[2].worldRect(), {390, 760, 300, 200});  // the card's top is at 1460
+
+  parts[1].setActive(false);
+  host.frame();
+  // 100 + 20 + 200 = 320: 340 above.
+  EXPECT_EQ(parts[0].anchoredPosition().y, -340);
+  EXPECT_EQ(parts[2].anchoredPosition().y, -460) << "the next part closes up";
+  EXPECT_EQ(parts[0].anchoredPosition().x, 0) << "each keeps its place across";
 }
 
 // Rows sized to fit the width exactly, as the memory board sizes its cells,

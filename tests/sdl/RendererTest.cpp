@@ -153,6 +153,22 @@ TEST(TextRaster, EveryScriptTheGameShowsHasItsGlyphs) {
   }
 }
 
+TEST(TextRaster, AGlyphThatReachesPastItsLayoutStaysInTheBox) {
+  // DejaVu's bold "J" reaches left of where its line starts.
+  for (const auto align : {platform::HorizontalAlign::Left, platform::HorizontalAlign::Right}) {
+    platform::Text part;
+    part.content = "Jobs J";
+    part.fontSize = 60;
+    part.bold = true;
+    part.wrap = false;
+    part.horizontal = align;
+    const auto measured = platform::sdl::measureText(part, 400, 100, 60);
+    EXPECT_TRUE(measured.fits);
+    EXPECT_GE(measured.inkLeft, 0);
+    EXPECT_LE(measured.inkLeft + measured.inkWidth, 400);
+  }
+}
+
 TEST(TextRaster, ShrinksUntilItFitsButNotBelowItsSmallest) {
   platform::Text part;
   part.content = "Sehen Sie sich ein Video an, um das Level erneut abzuspielen";
