@@ -114,6 +114,14 @@ void changedFrame(benchmark::State& state, const Screen& screen, bool clockRunni
   state.counters["pixels"] = benchmark::Counter(pixels, benchmark::Counter::kAvgIterations);
 }
 
+// One frame of the engine alone: behaviours, layout (the texts' fitting
+// included), animations; nothing drawn.
+void engineFrame(benchmark::State& state, const Screen& screen, bool clockRunning) {
+  Session session(screen);
+  if (clockRunning) turnFirstCard(session);
+  for (auto _ : state) session.automation->run("wait 0.0167");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -125,6 +133,11 @@ int main(int argc, char** argv) {
   benchmark::RegisterBenchmark("ClockTick/MemoryEasy", changedFrame, kScreens[1], true)->Unit(benchmark::kMicrosecond);
   benchmark::RegisterBenchmark("ClockTick/LadderLevel1", changedFrame, kScreens[6], true)->Unit(benchmark::kMicrosecond);
   benchmark::RegisterBenchmark("StillFrame/Inicio", changedFrame, kScreens[0], false)->Unit(benchmark::kMicrosecond);
+  benchmark::RegisterBenchmark("EngineFrame/Inicio", engineFrame, kScreens[0], false)->Unit(benchmark::kMicrosecond);
+  benchmark::RegisterBenchmark("EngineFrame/MemoryEasyClock", engineFrame, kScreens[1], true)
+      ->Unit(benchmark::kMicrosecond);
+  benchmark::RegisterBenchmark("EngineFrame/WordSearch", engineFrame, kScreens[14], false)
+      ->Unit(benchmark::kMicrosecond);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

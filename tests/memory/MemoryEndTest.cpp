@@ -281,6 +281,25 @@ TEST_F(LadderTimeOut, EndsTheLevelWithTheRetryOfferedAndStoresNothing) {
   EXPECT_TRUE(host().games().scores.empty());
 }
 
+TEST_F(LadderTimeOut, TheCardStacksWhatItShowsWithOneGapAndNoBandForTheHiddenTitle) {
+  ASSERT_FALSE(host().visible("tituloRecord"));
+  // Top down, as shown: the hidden record title and next-level button take no room.
+  const char* shown[] = {"tituloGameOver", "txtTime", "levelTxtLabel", "botonPlayAgain", "botonRewardedAd"};
+  std::vector<float> gaps;
+  for (std::size_t i = 1; i < std::size(shown); ++i) {
+    const platform::Rect above = host().find(shown[i - 1]).worldRect();
+    const platform::Rect below = host().find(shown[i]).worldRect();
+    gaps.push_back(above.y - (below.y + below.height));
+  }
+  for (std::size_t i = 1; i < gaps.size(); ++i) EXPECT_NEAR(gaps[i], gaps[0], 1e-3) << shown[i] << " to " << shown[i + 1];
+  EXPECT_GT(gaps[0], 0) << "the parts do not touch";
+  // The block sits in the middle of its card.
+  const platform::Rect card = host().find("tituloGameOver").parent().worldRect();
+  const platform::Rect top = host().find("tituloGameOver").worldRect();
+  const platform::Rect bottom = host().find("botonRewardedAd").worldRect();
+  EXPECT_NEAR(card.y + card.height - (top.y + top.height), bottom.y - card.y, 1e-2);
+}
+
 TEST_F(LadderTimeOut, WatchedVideoReplaysTheLevelWithTheScoreKept) {
   host().ads().rewardedAvailable = true;
   host().tap("botonRewardedAd");
