@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """The real window under Xvfb: a click on the easy button stores the
-difficulty, and the window shows something. Skipped, with a message, where
-Xvfb or xdotool is missing."""
+difficulty, the window shows something, and a click on a card starts the
+clock, which then counts on its own with the pointer still. Skipped, with a
+message, where Xvfb or xdotool is missing."""
 import json
 import os
 import shutil
@@ -26,45 +27,71 @@ def fail(message):
     sys.exit(1)
 
 
-def easy_button_centre(work):
-    """Where the easy button lies in the window, from a dump of the same window shape."""
-    script = os.path.join(work, "dump.txt")
-    with open(script, "w") as f:
-        f.write("dump menu.json\n")
-    subprocess.run([BINARY, "--headless", "--data-dir", os.path.join(work, "probe"), "--window", f"{WIDTH}x{HEIGHT}",
-                    "--script", script], cwd=work, check=True, capture_output=True, timeout=60)
-    with open(os.path.join(work, "menu.json")) as f:
-        dump = json.load(f)
-
-    def find(element):
-        if element["name"] == "botonEasy":
-            return element
-        for child in element["children"]:
-            found = find(child)
-            if found:
-                return found
-        return None
-
-    x, y, w, h = find(dump["root"])["rect"]
-    units_per_pixel = dump["canvas"][0] / WIDTH
-    return round((x + w / 2) / units_per_pixel), round(HEIGHT - (y + h / 2) / units_per_pixel)
+def find(element, name):
+    if element["name"] == name:
+        return element
+    for child in element["children"]:
+        found = find(child, name)
+        if found:
+            return found
+    return None
 
 
-def window_colours(display, window):
-    """How many colours a sample of the window's pixels holds, read with xwd."""
+def headless_dump(work, name, script):
+    """The state after a script, from the automation mode at the window's shape."""
+    path = os.path.join(work, name + ".txt")
+    with open(path, "w") as f:
+        f.write(script + f"\ndump {name}.json\n")
+    subprocess.run([BINARY, "--headless", "--data-dir", os.path.join(work, name), "--window", f"{WIDTH}x{HEIGHT}",
+                    "--ads", "never", "--script", path], cwd=work, check=True, capture_output=True, timeout=60)
+    with open(os.path.join(work, name + ".json")) as f:
+        return json.load(f)
+
+
+def window_box(dump, element):
+    """An element's box in window pixels: left, top, right, bottom."""
+    x, y, w, h = element["rect"]
+    # The window spans the canvas, and in a wide window the sides beside it too.
+    left, bottom, width, _ = dump["window"]
+    units_per_pixel = width / WIDTH
+    return (round((x - left) / units_per_pixel), round(HEIGHT - (y + h - bottom) / units_per_pixel),
+            round((x + w - left) / units_per_pixel), round(HEIGHT - (y - bottom) / units_per_pixel))
+
+
+def centre(box):
+    return (box[0] + box[2]) // 2, (box[1] + box[3]) // 2
+
+
+def window_pixels(display, window):
+    """The window's pixels read with xwd: (width, height, bytes per line, bytes per pixel, pixels)."""
     data = subprocess.run(["xwd", "-id", window, "-silent"], env={**os.environ, "DISPLAY": display},
                           capture_output=True, check=True, timeout=30).stdout
     fields = struct.unpack(">25I", data[:100])
     header_size, width, height, bits_per_pixel, bytes_per_line, colours = (
         fields[0], fields[4], fields[5], fields[11], fields[12], fields[19])
-    pixels = data[header_size + colours * 12:]
-    step = bits_per_pixel // 8
+    return width, height, bytes_per_line, bits_per_pixel // 8, data[header_size + colours * 12:]
+
+
+def window_colours(display, window):
+    """How many colours a sample of the window's pixels holds."""
+    width, height, bytes_per_line, step, pixels = window_pixels(display, window)
     seen = set()
     for y in range(0, height, 9):
         for x in range(0, width, 9):
             start = y * bytes_per_line + x * step
             seen.add(pixels[start:start + step])
     return len(seen)
+
+
+def area_pixels(display, window, box):
+    _, _, bytes_per_line, step, pixels = window_pixels(display, window)
+    left, top, right, bottom = box
+    return b"".join(pixels[y * bytes_per_line + left * step:y * bytes_per_line + right * step] for y in range(top, bottom))
+
+
+def click(env, window, point):
+    subprocess.run(["xdotool", "mousemove", "--window", window, str(point[0]), str(point[1]), "click", "1"], env=env,
+                   check=True, timeout=30)
 
 
 def stored_level(data):
@@ -82,7 +109,11 @@ def main():
         print("SKIP: the real-window test needs " + ", ".join(missing) + " (scripts/setup installs them)")
         return SKIP
     with tempfile.TemporaryDirectory() as work:
-        x, y = easy_button_centre(work)
+        menu = headless_dump(work, "menu", "wait 0.5")
+        easy = centre(window_box(menu, find(menu["root"], "botonEasy")))
+        board = headless_dump(work, "board", "wait 0.5\ntap botonEasy\nwait 2")
+        card = centre(window_box(board, find(board["root"], "board")["children"][0]))
+        clock = window_box(board, find(board["root"], "timerLabel"))
         started = start_xvfb()
         if started is None:
             fail("Xvfb did not start")
@@ -96,17 +127,23 @@ def main():
                                    capture_output=True, text=True, timeout=30)
             window = found.stdout.split()[0] if found.stdout.split() else fail("the window did not appear")
             time.sleep(1.0)
-            subprocess.run(["xdotool", "mousemove", "--window", window, str(x), str(y), "click", "1"], env=env,
-                           check=True, timeout=30)
+            click(env, window, easy)
             for _ in range(50):
                 if stored_level(data) == 1:
                     break
                 time.sleep(0.1)
             if stored_level(data) != 1:
-                fail(f"after a click at {x},{y} the store holds nivel {stored_level(data)}")
+                fail(f"after a click at {easy} the store holds nivel {stored_level(data)}")
             colours = window_colours(display, window)
             if colours < 20:
                 fail(f"the window looks blank ({colours} colours)")
+            time.sleep(2)  # the cards are dealt
+            click(env, window, card)
+            time.sleep(1)
+            before = area_pixels(display, window, clock)
+            time.sleep(1)
+            if area_pixels(display, window, clock) == before:
+                fail("the clock does not count after the first card is turned")
         finally:
             game.send_signal(signal.SIGTERM)
             try:
@@ -117,7 +154,7 @@ def main():
             finally:
                 xvfb.terminate()
                 xvfb.wait(timeout=20)
-        print(f"clicked the easy button at {x},{y}; the window shows {colours} colours")
+        print(f"clicked the easy button at {easy}; the window shows {colours} colours; the clock counts")
     return 0
 
 

@@ -208,10 +208,13 @@ bool DesktopFrontEnd::Impl::run() {
       timing.screen = engine_.screens().active();
       report_->add(std::move(timing));
     }
-    // Sleep until something is due. A change that input or the engine made
-    // may lead to another, so the frame after it comes at the frame pace; a
-    // still screen waits for input.
-    const bool followUp = loadedScreen || (changed && (hadEvents || engine_.reacted()));
+    // Sleep until something is due. A change that input made, or anything
+    // the engine did on its own (a sequence resumed, a result came), may lead
+    // to another, so the frame after it comes at the frame pace: a card's
+    // turn that ends by starting the clock changes no element, yet the
+    // clock asks for its frames only in the next update. A still screen
+    // waits for input.
+    const bool followUp = loadedScreen || engine_.reacted() || (changed && hadEvents);
     double wait = followUp ? 0 : engine_.secondsUntilNextFrame();
     wait = std::min(wait, engine_.audio().rest());
     due = loadedScreen ? secondsNow() : std::max(lastFrame + kFrameSeconds, secondsNow() + wait);
