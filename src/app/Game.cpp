@@ -6,6 +6,7 @@
 #include "app/AllGames.h"
 #include "app/ContentFolder.h"
 #include "platform/local/DataFolder.h"
+#include "platform/local/SqliteScores.h"
 #include "platform/sdl/MixerAudio.h"
 #include "platform/sdl/WebPage.h"
 
@@ -15,6 +16,7 @@ namespace {
 
 using platform::local::LocalLeaderboards;
 using platform::local::SqliteDatabase;
+using platform::local::SqliteScores;
 
 std::unique_ptr<platform::Audio> makeAudio(Game::Mode mode, platform::FileResources& resources, platform::Log& log) {
   if (mode == Game::Mode::Headless) return std::make_unique<platform::SilentAudio>();
@@ -50,7 +52,8 @@ Game::Game(const Options& options, Mode mode, std::ostream& logStream, platform:
               }),
       ads_(results_, options.ads, std::move(catalogue.houseAdverts)),
       games_(results_,
-             LocalLeaderboards(SqliteDatabase::open(dataFolder_ / "scores.db", LocalLeaderboards::kSchema, log_),
+             LocalLeaderboards(std::make_unique<SqliteScores>(
+                                   SqliteDatabase::open(dataFolder_ / "scores.db", SqliteScores::kSchema, log_)),
                                std::move(catalogue.leaderboards)),
              std::move(catalogue.achievements), *prefs_) {
   const std::uint32_t seed = options.seed ? *options.seed : std::random_device{}();

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdio>
+#include <cstdlib>
 #include <ostream>
 
 namespace platform {
@@ -28,8 +30,17 @@ bool Log::contains(LogLevel level, std::string_view text) const {
 
 std::string formatFloat(float value) {
   char buffer[32];
+#if defined(__cpp_lib_to_chars)
   const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
   return std::string(buffer, result.ptr);
+#else
+  // The libc++ of Debian's Emscripten has no float to_chars: the fewest
+  // digits that read back as the same float.
+  for (int digits = 1;; ++digits) {
+    std::snprintf(buffer, sizeof buffer, "%.*g", digits, static_cast<double>(value));
+    if (digits >= 9 || std::strtof(buffer, nullptr) == value) return buffer;
+  }
+#endif
 }
 
 std::string formatBool(bool value) { return value ? "True" : "False"; }

@@ -14,7 +14,7 @@ namespace {
 constexpr double kTimeTolerance = 1e-7;
 }  // namespace
 
-void Wait::await_suspend(std::coroutine_handle<Sequence::promise_type> handle) const {
+void Wait::await_suspend(coro::coroutine_handle<Sequence::promise_type> handle) const {
   auto& promise = handle.promise();
   const Time& time = promise.scheduler->time();
   promise.waitFrame = time.frameCount();
@@ -22,7 +22,7 @@ void Wait::await_suspend(std::coroutine_handle<Sequence::promise_type> handle) c
   promise.dueAt = promise.clock + seconds;
 }
 
-void NextFrame::await_suspend(std::coroutine_handle<Sequence::promise_type> handle) const {
+void NextFrame::await_suspend(coro::coroutine_handle<Sequence::promise_type> handle) const {
   auto& promise = handle.promise();
   promise.waitFrame = promise.scheduler->time().frameCount();
   promise.waitsForTime = false;

@@ -1,9 +1,10 @@
 #pragma once
 
-#include <coroutine>
 #include <cstdint>
 #include <exception>
 #include <vector>
+
+#include "platform/Coroutine.h"
 
 namespace platform {
 
@@ -16,9 +17,9 @@ class Time;
 class Sequence {
  public:
   struct promise_type {
-    Sequence get_return_object() { return Sequence(std::coroutine_handle<promise_type>::from_promise(*this)); }
-    std::suspend_always initial_suspend() noexcept { return {}; }
-    std::suspend_always final_suspend() noexcept { return {}; }
+    Sequence get_return_object() { return Sequence(coro::coroutine_handle<promise_type>::from_promise(*this)); }
+    coro::suspend_always initial_suspend() noexcept { return {}; }
+    coro::suspend_always final_suspend() noexcept { return {}; }
     void return_void() noexcept {}
     void unhandled_exception() noexcept { std::terminate(); }
 
@@ -41,9 +42,9 @@ class Sequence {
 
  private:
   friend class Scheduler;
-  explicit Sequence(std::coroutine_handle<promise_type> handle) : handle_(handle) {}
+  explicit Sequence(coro::coroutine_handle<promise_type> handle) : handle_(handle) {}
 
-  std::coroutine_handle<promise_type> handle_;
+  coro::coroutine_handle<promise_type> handle_;
 };
 
 // Resumes on the first frame at which this many seconds of game time have
@@ -51,13 +52,13 @@ class Sequence {
 struct Wait {
   double seconds;
   bool await_ready() const noexcept { return false; }
-  void await_suspend(std::coroutine_handle<Sequence::promise_type> handle) const;
+  void await_suspend(coro::coroutine_handle<Sequence::promise_type> handle) const;
   void await_resume() const noexcept {}
 };
 
 struct NextFrame {
   bool await_ready() const noexcept { return false; }
-  void await_suspend(std::coroutine_handle<Sequence::promise_type> handle) const;
+  void await_suspend(coro::coroutine_handle<Sequence::promise_type> handle) const;
   void await_resume() const noexcept {}
 };
 
@@ -96,7 +97,7 @@ class Scheduler {
   const Time& time() const { return time_; }
 
  private:
-  using Handle = std::coroutine_handle<Sequence::promise_type>;
+  using Handle = coro::coroutine_handle<Sequence::promise_type>;
   struct Entry {
     std::uint64_t id;
     Handle handle;

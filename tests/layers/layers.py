@@ -10,6 +10,9 @@ SOURCE_SUFFIXES = {".h", ".hpp", ".cpp", ".cc"}
 
 # The engine's own folders, each of which may use the engine core and itself.
 ENGINE_PARTS = ("sdl/", "local/", "headless/", "web/")
+# The parts an engine part builds on besides the core: the browser's keeps
+# its scores for the local game services and offers the automation dump.
+PART_USES = {"web/": ("local/", "headless/")}
 # The frame around the games; every other folder of src/ is a game.
 FRAME = ("platform", "shell", "menus", "app")
 
@@ -30,7 +33,7 @@ def allowed_project_includes(path):
     if folder == "platform":
         below = "/".join(parts[2:])
         own = next((p for p in ENGINE_PARTS if below.startswith(p)), None)
-        prefixes = ["platform/"] + (["platform/" + own] if own else [])
+        prefixes = ["platform/"] + ["platform/" + p for p in ((own,) + PART_USES.get(own, ()) if own else ())]
         return prefixes, "the engine includes nothing of the games" + (
             "" if own else ", nor its front ends and services")
     if folder == "shell":

@@ -4,6 +4,7 @@
 #include "app/AllGames.h"
 #include "platform/Log.h"
 #include "platform/local/LocalLeaderboards.h"
+#include "platform/local/SqliteScores.h"
 
 namespace {
 
@@ -11,9 +12,12 @@ using platform::Log;
 using platform::local::LeaderboardEntry;
 using platform::local::LocalLeaderboards;
 using platform::local::SqliteDatabase;
+using platform::local::SqliteScores;
 
 // The program's own leaderboards, as its games declare them.
-LocalLeaderboards gameBoards(SqliteDatabase db) { return LocalLeaderboards(std::move(db), app::allGames().leaderboards); }
+LocalLeaderboards gameBoards(SqliteDatabase db) {
+  return LocalLeaderboards(std::make_unique<SqliteScores>(std::move(db)), app::allGames().leaderboards);
+}
 
 std::vector<std::int64_t> values(const std::vector<LeaderboardEntry>& entries) {
   std::vector<std::int64_t> result;
@@ -33,7 +37,7 @@ class BestOrder : public ::testing::TestWithParam<BoardCase> {};
 // Times are best when lowest; the ladder's score when highest.
 TEST_P(BestOrder, PerLeaderboard) {
   Log log;
-  LocalLeaderboards boards = gameBoards(SqliteDatabase::inMemory(LocalLeaderboards::kSchema, log));
+  LocalLeaderboards boards = gameBoards(SqliteDatabase::inMemory(SqliteScores::kSchema, log));
   const BoardCase& c = GetParam();
   for (std::int64_t value : {42500, 61000, 39875, 120000, 50000}) ASSERT_TRUE(boards.submit(c.leaderboard, value, 1));
   ASSERT_TRUE(boards.submit(c.otherBoard, 1, 1));
@@ -51,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(Leaderboards, BestOrder,
 
 TEST(LocalLeaderboards, EqualValuesListTheEarlierSubmissionFirst) {
   Log log;
-  LocalLeaderboards boards = gameBoards(SqliteDatabase::inMemory(LocalLeaderboards::kSchema, log));
+  LocalLeaderboards boards = gameBoards(SqliteDatabase::inMemory(SqliteScores::kSchema, log));
   boards.submit("Extra", 27, 300);
   boards.submit("Extra", 27, 100);
   boards.submit("Extra", 10, 50);
@@ -61,7 +65,7 @@ TEST(LocalLeaderboards, EqualValuesListTheEarlierSubmissionFirst) {
 
 TEST(LocalLeaderboards, UnknownBoardIsRefusedWithAnErrorLine) {
   Log log;
-  LocalLeaderboards boards = gameBoards(SqliteDatabase::inMemory(LocalLeaderboards::kSchema, log));
+  LocalLeaderboards boards = gameBoards(SqliteDatabase::inMemory(SqliteScores::kSchema, log));
   EXPECT_FALSE(boards.submit("easy", 100, 1)) << "names are exact";
   EXPECT_TRUE(log.contains(platform::LogLevel::Error, "Unknown leaderboard \"easy\"; score not kept"));
   EXPECT_TRUE(boards.best("easy", 10).empty());
@@ -72,10 +76,10 @@ TEST(LocalLeaderboards, ScoresSurviveReopening) {
   testing_support::TempDir dir;
   Log log;
   {
-    LocalLeaderboards boards = gameBoards(SqliteDatabase::open(dir / "scores.db", LocalLeaderboards::kSchema, log));
+    LocalLeaderboards boards = gameBoards(SqliteDatabase::open(dir / "scores.db", SqliteScores::kSchema, log));
     boards.submit("Hard", 95000, 10);
   }
-  LocalLeaderboards boards = gameBoards(SqliteDatabase::open(dir / "scores.db", LocalLeaderboards::kSchema, log));
+  LocalLeaderboards boards = gameBoards(SqliteDatabase::open(dir / "scores.db", SqliteScores::kSchema, log));
   EXPECT_EQ(values(boards.best("Hard", 10)), (std::vector<std::int64_t>{95000}));
 }
 

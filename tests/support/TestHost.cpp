@@ -4,6 +4,7 @@
 
 #include "app/AllGames.h"
 #include "platform/local/SqlitePrefs.h"
+#include "platform/local/SqliteScores.h"
 #include "shell/ScreenNames.h"
 
 namespace testing_support {
@@ -19,12 +20,14 @@ TestHost::TestHost(HostOptions options)
   if (options.localServices) {
     using platform::local::LocalLeaderboards;
     using platform::local::SqliteDatabase;
+    using platform::local::SqliteScores;
     localAds_ =
         std::make_unique<platform::local::LocalAdService>(results_, options.adAvailability, catalogue.houseAdverts);
-    auto db = options.scoresFile.empty() ? SqliteDatabase::inMemory(LocalLeaderboards::kSchema, log_)
-                                         : SqliteDatabase::open(options.scoresFile, LocalLeaderboards::kSchema, log_);
+    auto db = options.scoresFile.empty() ? SqliteDatabase::inMemory(SqliteScores::kSchema, log_)
+                                         : SqliteDatabase::open(options.scoresFile, SqliteScores::kSchema, log_);
     localGames_ = std::make_unique<platform::local::LocalGameServices>(
-        results_, LocalLeaderboards(std::move(db), catalogue.leaderboards), catalogue.achievements, *prefs_);
+        results_, LocalLeaderboards(std::make_unique<SqliteScores>(std::move(db)), catalogue.leaderboards),
+        catalogue.achievements, *prefs_);
     ads = localAds_.get();
     games = localGames_.get();
   }

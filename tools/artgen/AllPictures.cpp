@@ -7,7 +7,7 @@ namespace artgen {
 std::vector<Picture> allPictures() {
   constexpr std::array families{menuPictures,        overlayPictures,     gameButtonPictures,  hudPictures,
                                 screenTitlePictures, recordCaptionPictures, wideButtonPictures, emblemPictures,
-                                gamePictures};
+                                appIconPictures,     gamePictures};
   std::vector<Picture> pictures;
   for (const auto family : families) {
     std::vector<Picture> members = family();

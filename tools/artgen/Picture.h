@@ -29,6 +29,7 @@ std::vector<Picture> screenTitlePictures();
 std::vector<Picture> recordCaptionPictures();
 std::vector<Picture> wideButtonPictures();
 std::vector<Picture> emblemPictures();
+std::vector<Picture> appIconPictures();
 
 // Every declared game's own pictures; the build writes this list.
 std::vector<Picture> gamePictures();

@@ -8,7 +8,7 @@
 namespace platform::local {
 
 void LocalGameServices::signIn(std::function<void(bool)> result) {
-  const bool success = !leaderboards_.database().inMemory();
+  const bool success = leaderboards_.lasting();
   results_.post([this, result = std::move(result), success] {
     signedIn_ = success;
     result(success);

@@ -15,40 +15,18 @@ const LeaderboardInfo* LocalLeaderboards::find(std::string_view leaderboard) con
 
 bool LocalLeaderboards::submit(std::string_view leaderboard, std::int64_t value, std::int64_t submittedAt) {
   if (find(leaderboard) == nullptr) {
-    db_.log().error("Unknown leaderboard \"" + std::string(leaderboard) + "\"; score not kept");
+    store_->log().error("Unknown leaderboard \"" + std::string(leaderboard) + "\"; score not kept");
     return false;
   }
-  auto insert = db_.prepare("INSERT INTO scores (leaderboard, value, submitted_at) VALUES (?1, ?2, ?3)");
-  if (!insert) return false;
-  if (!insert->bind(1, leaderboard).bind(2, value).bind(3, submittedAt).run()) {
-    db_.log().error("Cannot keep the score for " + std::string(leaderboard) + ": " + db_.lastError());
-    return false;
-  }
-  return true;
+  return store_->add(leaderboard, value, submittedAt);
 }
 
 std::vector<LeaderboardEntry> LocalLeaderboards::best(std::string_view leaderboard, int count) {
   const LeaderboardInfo* board = find(leaderboard);
   if (board == nullptr || count <= 0) return {};
-  const char* sql = board->kind == ScoreKind::Milliseconds
-                        ? "SELECT value, submitted_at FROM scores WHERE leaderboard = ?1"
-                          " ORDER BY value ASC, submitted_at ASC, id ASC LIMIT ?2"
-                        : "SELECT value, submitted_at FROM scores WHERE leaderboard = ?1"
-                          " ORDER BY value DESC, submitted_at ASC, id ASC LIMIT ?2";
-  auto select = db_.prepare(sql);
-  if (!select) return {};
-  select->bind(1, leaderboard).bind(2, static_cast<std::int64_t>(count));
-  std::vector<LeaderboardEntry> entries;
-  while (select->next()) entries.push_back({select->columnInt(0), select->columnInt(1)});
-  return entries;
+  return store_->best(leaderboard, board->kind == ScoreKind::Milliseconds, count);
 }
 
-std::int64_t LocalLeaderboards::count(std::string_view leaderboard) {
-  auto select = leaderboard.empty() ? db_.prepare("SELECT COUNT(*) FROM scores")
-                                    : db_.prepare("SELECT COUNT(*) FROM scores WHERE leaderboard = ?1");
-  if (!select) return 0;
-  if (!leaderboard.empty()) select->bind(1, leaderboard);
-  return select->next() ? select->columnInt(0) : 0;
-}
+std::int64_t LocalLeaderboards::count(std::string_view leaderboard) { return store_->count(leaderboard); }
 
 }  // namespace platform::local

@@ -1,35 +1,21 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
+#include <memory>
 #include <string_view>
 #include <vector>
 
 #include "platform/GameCatalogue.h"
-#include "platform/local/SqliteDatabase.h"
+#include "platform/local/ScoreStore.h"
 
 namespace platform::local {
 
-struct LeaderboardEntry {
-  std::int64_t value = 0;
-  std::int64_t submittedAt = 0;  // seconds since 1970
-  friend bool operator==(const LeaderboardEntry&, const LeaderboardEntry&) = default;
-};
-
-// The player's own scores on the games' leaderboards, kept in SQLite. Times
-// are best when lowest, points when highest.
+// The player's own scores on the games' leaderboards. Times are best when
+// lowest, points when highest.
 class LocalLeaderboards {
  public:
-  static constexpr const char* kSchema =
-      "CREATE TABLE IF NOT EXISTS scores ("
-      " id INTEGER PRIMARY KEY,"
-      " leaderboard TEXT NOT NULL,"
-      " value INTEGER NOT NULL,"
-      " submitted_at INTEGER NOT NULL);"
-      "CREATE INDEX IF NOT EXISTS scores_by_leaderboard ON scores (leaderboard, value)";
-
-  LocalLeaderboards(SqliteDatabase db, std::vector<LeaderboardInfo> boards)
-      : db_(std::move(db)), boards_(std::move(boards)) {}
+  LocalLeaderboards(std::unique_ptr<ScoreStore> store, std::vector<LeaderboardInfo> boards)
+      : store_(std::move(store)), boards_(std::move(boards)) {}
 
   const std::vector<LeaderboardInfo>& boards() const { return boards_; }
   // Null for a name that is not one of the games' leaderboards.
@@ -42,10 +28,11 @@ class LocalLeaderboards {
   // How many results a leaderboard holds; all of them for an empty name.
   std::int64_t count(std::string_view leaderboard = {});
 
-  const SqliteDatabase& database() const { return db_; }
+  // Whether the scores outlive this run.
+  bool lasting() const { return store_->lasting(); }
 
  private:
-  SqliteDatabase db_;
+  std::unique_ptr<ScoreStore> store_;
   std::vector<LeaderboardInfo> boards_;
 };
 

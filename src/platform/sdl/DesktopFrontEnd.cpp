@@ -4,10 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 #include <vector>
 
 #include "platform/Damage.h"
+#include "platform/FingerTracker.h"
 #include "platform/sdl/FrameReport.h"
 #include "platform/sdl/Painter.h"
 
@@ -22,13 +22,6 @@ constexpr double kFrameSeconds = 1.0 / 60;
 
 double secondsNow() {
   return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
-}
-
-// A finger that began this frame stays "began" even if it also moved; an end wins over all.
-void merge(Touch& touch, TouchPhase phase, Vec2 position) {
-  touch.position = position;
-  const bool keepBegan = touch.phase == TouchPhase::Began && phase == TouchPhase::Moved;
-  if (!keepBegan) touch.phase = phase;
 }
 
 }  // namespace
@@ -48,7 +41,6 @@ class DesktopFrontEnd::Impl {
   bool draw(bool lookForNewPictures);
   InputFrame gather(double& due, double lastFrame, double& rested, bool& hadEvents);
   void handle(const SDL_Event& event, InputFrame& input);
-  int freeTouchId() const;
   void fitCanvas();
   Vec2 canvasPoint(float windowX, float windowY) const;
 
@@ -63,7 +55,7 @@ class DesktopFrontEnd::Impl {
   bool closed_ = false;
   bool drawingDue_ = true;  // resized or changed since the last drawing
   bool exposed_ = false;    // the window lost its pixels and wants them again
-  std::map<SDL_FingerID, Touch> fingers_;  // down now, with small ids from 0
+  FingerTracker fingers_;
 };
 
 DesktopFrontEnd::DesktopFrontEnd(Engine& engine, PicturePaths picturePaths, Log& log)
@@ -250,20 +242,8 @@ InputFrame DesktopFrontEnd::Impl::gather(double& due, double lastFrame, double& 
     SDL_GetMouseState(&x, &y);
     input.mouse.position = canvasPoint(static_cast<float>(x), static_cast<float>(y));
   }
-  // Every finger still down is reported each frame, moved or not.
-  for (auto& [id, touch] : fingers_) input.touches.push_back(touch);
-  std::erase_if(fingers_, [](const auto& entry) {
-    return entry.second.phase == TouchPhase::Ended || entry.second.phase == TouchPhase::Cancelled;
-  });
-  for (auto& [id, touch] : fingers_) touch.phase = TouchPhase::Stationary;
+  fingers_.report(input);
   return input;
-}
-
-int DesktopFrontEnd::Impl::freeTouchId() const {
-  for (int id = 0;; ++id) {
-    const bool taken = std::any_of(fingers_.begin(), fingers_.end(), [&](const auto& f) { return f.second.id == id; });
-    if (!taken) return id;
-  }
 }
 
 void DesktopFrontEnd::Impl::handle(const SDL_Event& event, InputFrame& input) {
@@ -298,13 +278,7 @@ void DesktopFrontEnd::Impl::handle(const SDL_Event& event, InputFrame& input) {
       const TouchPhase phase = event.type == SDL_FINGERDOWN ? TouchPhase::Began
                                : event.type == SDL_FINGERUP ? TouchPhase::Ended
                                                             : TouchPhase::Moved;
-      auto it = fingers_.find(event.tfinger.fingerId);
-      if (it == fingers_.end()) {
-        if (phase != TouchPhase::Began) return;
-        fingers_.emplace(event.tfinger.fingerId, Touch{freeTouchId(), position, phase});
-        return;
-      }
-      merge(it->second, phase, position);
+      fingers_.event(event.tfinger.fingerId, phase, position);
       return;
     }
     default:

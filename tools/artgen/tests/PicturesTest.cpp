@@ -2,8 +2,15 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
 #include <set>
+#include <stdexcept>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "Picture.h"
@@ -68,8 +75,8 @@ TEST(Pictures, BackgroundsAndAdvertsCoverTheWholeFrame) {
     EXPECT_EQ(leastOpaque, 255) << picture.name;
   }
   // The menu, sudoku, word-search, sliding and tic-tac-toe backgrounds, 5 banners, 5 interstitials, the
-  // rewarded backdrop and the 10 sliding puzzle pictures.
-  EXPECT_EQ(opaquePictures, 26);
+  // rewarded backdrop, the 10 sliding puzzle pictures and the maskable app icon.
+  EXPECT_EQ(opaquePictures, 27);
 }
 
 TEST(Pictures, PicturesTheGameTintsAreLightAndGrey) {
@@ -170,7 +177,7 @@ TEST(Pictures, EveryPictureTheGameLoadsIsDrawnOnce) {
                            "sudoku_eraser", "sudoku_solution", "sudoku_new", "sudoku_slider_track",
                            "sudoku_slider_handle", "sudoku_solved", "fondo_wordsearch", "wordsearch_cell",
                            "wordsearch_category", "wordsearch_word", "wordsearch_check", "wordsearch_undo",
-                           "wordsearch_done"}) {
+                           "wordsearch_done", "icon_192", "icon_512", "icon_maskable_512"}) {
     expected.push_back(name);
   }
   for (const char* category : {"animals", "fruit", "colours", "countries", "sports", "jobs", "nature", "home"}) {
@@ -186,6 +193,77 @@ TEST(Pictures, EveryPictureTheGameLoadsIsDrawnOnce) {
   for (int picture = 1; picture <= 10; ++picture) expected.push_back("sliding_picture_" + std::to_string(picture));
   for (const auto& name : expected) EXPECT_EQ(drawn.count(name), 1u) << name;
   EXPECT_EQ(drawn.size(), expected.size());
+}
+
+const RenderedPicture& renderedPicture(std::string_view name) {
+  const auto& pictures = renderedPictures();
+  const auto found = std::ranges::find(pictures, name, &RenderedPicture::name);
+  if (found == pictures.end()) throw std::invalid_argument("no picture is named " + std::string(name));
+  return *found;
+}
+
+TEST(AppIcons, RoundedIconsAreOpaqueTilesClearOnlyAtTheirCorners) {
+  // A launcher shows these as they are: a see-through patch would show the
+  // wallpaper through the emblem, square corners would poke out.
+  for (const char* name : {"icon_192", "icon_512"}) {
+    const RenderedPicture& icon = renderedPicture(name);
+    cairo_surface_t* image = icon.image.get();
+    const int size = width(icon), nearEdge = size * 3 / 100, farSide = size - 1 - nearEdge;
+    // Inside a square tile, but outside the rounding of a rounded one.
+    for (const auto& [x, y] : {std::pair{nearEdge, nearEdge}, {farSide, nearEdge}, {nearEdge, farSide},
+                               {farSide, farSide}}) {
+      EXPECT_EQ(testing::alphaAt(image, x, y), 0) << name << " corner " << x << "," << y;
+    }
+    const int pastCorner = size / 4;
+    int leastOpaque = 255;
+    for (int y = nearEdge; y < size - nearEdge; ++y) {
+      for (int x = nearEdge; x < size - nearEdge; ++x) {
+        const bool inCorner = (x < pastCorner || x >= size - pastCorner) && (y < pastCorner || y >= size - pastCorner);
+        if (!inCorner) leastOpaque = std::min(leastOpaque, testing::alphaAt(image, x, y));
+      }
+    }
+    EXPECT_EQ(leastOpaque, 255) << name;
+  }
+}
+
+TEST(AppIcons, TheMaskableIconKeepsItsEmblemInsideTheSafeCircle) {
+  // A launcher may cut the icon down to the central circle of 80% of its
+  // width, so outside it there must be only background, which changes
+  // gently; a card's edge or a shadow's rim there would jump.
+  constexpr int largestStep = 3;
+  const RenderedPicture& icon = renderedPicture("icon_maskable_512");
+  cairo_surface_t* image = icon.image.get();
+  const int size = width(icon);
+  const double centre = size / 2.0, safeRadius = 0.4 * size;
+  const auto outsideSafeCircle = [&](int x, int y) {
+    return std::hypot(x + 0.5 - centre, y + 0.5 - centre) > safeRadius;
+  };
+  int steepest = 0;
+  for (int y = 0; y + 1 < size; ++y) {
+    for (int x = 0; x + 1 < size; ++x) {
+      if (!outsideSafeCircle(x, y)) continue;
+      for (const auto& [nextX, nextY] : {std::pair{x + 1, y}, {x, y + 1}}) {
+        if (!outsideSafeCircle(nextX, nextY)) continue;
+        for (const int shift : {16, 8, 0}) {
+          steepest = std::max(steepest, std::abs(testing::channelAt(image, x, y, shift) -
+                                                 testing::channelAt(image, nextX, nextY, shift)));
+        }
+      }
+    }
+  }
+  EXPECT_LE(steepest, largestStep);
+}
+
+TEST(AppIcons, StaySmallEnoughToFetchOnInstall) {
+  constexpr std::uintmax_t largestBytes = 60 * 1024;
+  const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / "zelquor_app_icons";
+  std::filesystem::create_directories(folder);
+  for (const char* name : {"icon_192", "icon_512", "icon_maskable_512"}) {
+    const std::filesystem::path file = folder / (std::string(name) + ".png");
+    writePng(renderedPicture(name).image.get(), file);
+    EXPECT_LT(std::filesystem::file_size(file), largestBytes) << name;
+  }
+  std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -1,0 +1,16 @@
+# Writes SITE/sw.js from TEMPLATE: the list of the site's files to keep
+# offline, and a version drawn from their contents.
+file(GLOB_RECURSE files RELATIVE ${SITE} ${SITE}/*)
+list(REMOVE_ITEM files sw.js)
+list(SORT files)
+set(listing "")
+set(fingerprint "")
+foreach(file IN LISTS files)
+  file(MD5 ${SITE}/${file} hash)
+  string(APPEND fingerprint "${file} ${hash}\n")
+  string(APPEND listing "  './${file}',\n")
+endforeach()
+string(MD5 version "${fingerprint}")
+string(SUBSTRING ${version} 0 12 ZELQUOR_CACHE_VERSION)
+set(ZELQUOR_CACHE_FILES "  './',\n${listing}")
+configure_file(${TEMPLATE} ${SITE}/sw.js @ONLY)

@@ -1,0 +1,603 @@
+// The web build played in headless Chromium as a phone would show it:
+//
+//   node tests/web/browser_test.mjs --site build-web/site --zelquor build/zelquor --out DIR
+//
+// Serves the site on 127.0.0.1, opens the main menu, plays a whole easy
+// memory game by touch (the card faces are in the page's dump), reloads and
+// finds the time among the records, opens the sudoku, and times the frames
+// of the largest memory board. The same three screens from the headless
+// program must lay out alike: the same rects, no text past its box or too
+// small, and a close picture. Prints a `FIGURES {...}` line to quote, leaves
+// the screenshots in DIR, and exits 0 without a word of blame where this
+// machine has no Chromium ($ZELQUOR_CHROMIUM, else `chromium` on the PATH).
+
+import { spawn } from 'node:child_process';
+import fs from 'node:fs';
+import http from 'node:http';
+import os from 'node:os';
+import path from 'node:path';
+import { setTimeout as sleep } from 'node:timers/promises';
+import { chromium } from 'playwright-core';
+
+// A phone: 390 × 844 CSS pixels at three device pixels each, so the
+// headless program's window of the same device pixels has the same canvas.
+const VIEWPORT = { width: 390, height: 844 };
+const PIXEL_RATIO = 3;
+const HEADLESS_WINDOW = `${VIEWPORT.width * PIXEL_RATIO}x${VIEWPORT.height * PIXEL_RATIO}`;
+const CHROMIUM_ARGS = ['--disable-gpu', '--disable-background-networking', '--disable-component-update',
+  '--disable-sync', '--no-first-run', '--disable-quic'];
+
+// Canvas units a rect may move between the two builds: the rounding of an edge.
+const RECT_TOLERANCE = 1;
+// A glyph's ink may reach this far past its box.
+const INK_TOLERANCE = 1;
+// The smallest text the design allows, in canvas units (platform::kSmallestText).
+const SMALLEST_TEXT = 24;
+// Screenshots are compared in greyscale at an eighth of their size, where
+// a glyph is a pixel or two and the browser's and cairo's antialiasing of
+// it mostly averages out. The threshold is the mean absolute difference,
+// 0..255: headless runs of different seeds differ by up to about 1.5 (the
+// sudoku's clues, the cards), a lost picture or a shifted panel by 10 and
+// more; 4 lets the two rasterisers disagree on every edge and still
+// catches a missing picture, a wrong colour or a moved block.
+const COARSE_SCALE = 8;
+const COARSE_THRESHOLD = 4;
+
+// Longest waits, in milliseconds of wall time.
+const READY_TIMEOUT = 20000;
+const SCREEN_TIMEOUT = 10000;
+const WHOLE_RUN_TIMEOUT = 110000;
+// Wall time for a screen to finish its entrance before a screenshot, as
+// the headless script's waits give it game time.
+const SETTLE_MS = 600;
+
+const MIME_TYPES = {
+  '.html': 'text/html; charset=utf-8',
+  '.js': 'text/javascript; charset=utf-8',
+  '.mjs': 'text/javascript; charset=utf-8',
+  '.wasm': 'application/wasm',
+  '.webp': 'image/webp',
+  '.png': 'image/png',
+  '.wav': 'audio/wav',
+  '.woff2': 'font/woff2',
+  '.webmanifest': 'application/manifest+json',
+  '.json': 'application/json',
+  '.data': 'application/octet-stream',
+};
+
+class Failure extends Error {}
+
+function fail(message) {
+  throw new Failure(message);
+}
+
+// Options ---------------------------------------------------------------------------------
+
+function parseArguments(argv) {
+  const options = { site: 'build-web/site', zelquor: 'build/zelquor', out: null };
+  for (let i = 0; i < argv.length; i += 2) {
+    const key = argv[i].replace(/^--/, '');
+    if (!(key in options) || argv[i + 1] === undefined) {
+      fail(`usage: browser_test.mjs --site SITE_DIR --zelquor ZELQUOR --out OUT_DIR (not "${argv[i]}")`);
+    }
+    options[key] = argv[i + 1];
+  }
+  if (!options.out) fail('browser_test.mjs: --out OUT_DIR is needed for the screenshots');
+  return Object.fromEntries(Object.entries(options).map(([key, value]) => [key, path.resolve(value)]));
+}
+
+function isExecutable(file) {
+  try {
+    fs.accessSync(file, fs.constants.X_OK);
+    return fs.statSync(file).isFile();
+  } catch {
+    return false;
+  }
+}
+
+// The browser to use, or why there is none.
+function findChromium() {
+  const chosen = process.env.ZELQUOR_CHROMIUM;
+  if (chosen) {
+    return isExecutable(chosen) ? { executable: chosen } : { missing: `$ZELQUOR_CHROMIUM (${chosen}) is not an executable` };
+  }
+  for (const folder of (process.env.PATH || '').split(path.delimiter).filter(Boolean)) {
+    const candidate = path.join(folder, 'chromium');
+    if (isExecutable(candidate)) return { executable: candidate };
+  }
+  return { missing: 'no chromium on the PATH and no $ZELQUOR_CHROMIUM' };
+}
+
+// The site, served as a static host would ------------------------------------------------
+
+function serveSite(folder) {
+  const root = path.resolve(folder);
+  const server = http.createServer((request, response) => {
+    const urlPath = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
+    const file = path.join(root, urlPath.endsWith('/') ? `${urlPath}index.html` : urlPath);
+    const type = MIME_TYPES[path.extname(file).toLowerCase()];
+    if (!file.startsWith(root + path.sep) || !type || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
+      response.writeHead(404, { 'Content-Type': 'text/plain' }).end('not found');
+      return;
+    }
+    response.writeHead(200, { 'Content-Type': type, 'Cache-Control': 'no-cache' });
+    fs.createReadStream(file).pipe(response);
+  });
+  return new Promise((resolve, reject) => {
+    server.once('error', reject);
+    server.listen(0, '127.0.0.1', () => resolve({ url: `http://127.0.0.1:${server.address().port}/`, server }));
+  });
+}
+
+// Dumps --------------------------------------------------------------------------------------
+
+function* walk(element) {
+  yield element;
+  for (const child of element.children) yield* walk(child);
+}
+
+function rootsOf(dump) {
+  return [dump.root, ...dump.persistent, ...(dump.overlay ? [dump.overlay] : [])];
+}
+
+// The element a tap by name reaches, as the automation mode finds it: the overlay's first.
+function named(dump, name) {
+  const onTop = dump.overlay && [...walk(dump.overlay)].find((e) => e.name === name && e.visible);
+  if (onTop) return onTop;
+  for (const root of rootsOf(dump)) {
+    const found = [...walk(root)].find((e) => e.name === name);
+    if (found) return found;
+  }
+  return null;
+}
+
+function firstText(element) {
+  return [...walk(element)].find((e) => 'text' in e)?.text;
+}
+
+// Every element under a key that names it in both builds: its path, each
+// step with its place among siblings of its name (the cards are all "cell"),
+// and whether the player sees it (shown, not faded out).
+function keyedElements(dump) {
+  const out = new Map();
+  const visit = (element, key, alpha) => {
+    const seen = alpha * (element.alpha ?? 1);
+    out.set(key, { element, shown: element.visible && seen > 0.01 });
+    const counts = {};
+    for (const child of element.children) {
+      counts[child.name] = (counts[child.name] ?? -1) + 1;
+      visit(child, `${key}/${child.name}#${counts[child.name]}`, seen);
+    }
+  };
+  rootsOf(dump).forEach((root, i) => visit(root, `${i}:${root.name}`, 1));
+  return out;
+}
+
+const isButton = (e) => 'interactable' in e;
+const isShownText = (e) => Boolean(e.text) && e.textColor[3] > 0.01;
+const formatRect = (rect) => `[${rect.map((v) => v.toFixed(1)).join(', ')}]`;
+const within = (inner, outer, tolerance) => inner[0] >= outer[0] - tolerance && inner[1] >= outer[1] - tolerance &&
+  inner[0] + inner[2] <= outer[0] + outer[2] + tolerance && inner[1] + inner[3] <= outer[1] + outer[3] + tolerance;
+
+// Each shown button and text of the headless screen where the browser has
+// it elsewhere, or not at all.
+function rectDifferences(headless, browser) {
+  const found = [];
+  const theirs = keyedElements(browser);
+  for (const [key, { element, shown }] of keyedElements(headless)) {
+    if (!shown || !(isButton(element) || isShownText(element))) continue;
+    const other = theirs.get(key);
+    if (!other) {
+      found.push(`${key} is not in the browser's dump`);
+    } else if (element.rect.some((v, i) => Math.abs(v - other.element.rect[i]) > RECT_TOLERANCE)) {
+      found.push(`${key} lies at ${formatRect(other.element.rect)} in the browser, ${formatRect(element.rect)} headless`);
+    }
+  }
+  return found;
+}
+
+// Texts the browser cut off or drew below the smallest size.
+function textProblems(dump) {
+  const found = [];
+  for (const [key, { element, shown }] of keyedElements(dump)) {
+    if (!shown || !isShownText(element)) continue;
+    if (element.fontSize < SMALLEST_TEXT - 1e-3) {
+      found.push(`${key}: ${JSON.stringify(element.text)} is drawn at ${element.fontSize}, below ${SMALLEST_TEXT}`);
+    }
+    if (element.ink && !within(element.ink, element.rect, INK_TOLERANCE)) {
+      found.push(`${key}: ${JSON.stringify(element.text)} has its ink ${formatRect(element.ink)} ` +
+        `outside its box ${formatRect(element.rect)}`);
+    }
+  }
+  return found;
+}
+
+// The cards of a memory board still in play, by face picture.
+function cardsByFace(dump) {
+  const faces = new Map();
+  for (const cell of named(dump, 'board')?.children ?? []) {
+    if (cell.tag !== 'cell' || !cell.visible || cell.children.length === 0) continue;
+    const face = cell.children[0].children[1].picture;
+    faces.set(face, [...(faces.get(face) ?? []), cell]);
+  }
+  return faces;
+}
+
+const cellsOf = (dump) => (named(dump, 'board')?.children ?? []).filter((e) => e.tag === 'cell');
+const dealt = (dump) => cellsOf(dump).length > 0 && cellsOf(dump).every((e) => e.visible && e.children.length > 0);
+const sameCell = (dump, cell) => cellsOf(dump).find((e) => e.rect.every((v, i) => v === cell.rect[i]));
+const faceUp = (cell) => cell !== undefined && cell.children.length > 0 && cell.children[0].children[1].visible;
+const cleared = (cell) => cell === undefined || !cell.visible || cell.children.length === 0;
+
+// The page ---------------------------------------------------------------------------------
+
+class GamePage {
+  constructor(page, outDir) {
+    this.page = page;
+    this.outDir = outDir;
+    this.pageErrors = [];
+    this.consoleErrors = [];
+    this.failedRequests = [];
+    page.on('pageerror', (error) => this.pageErrors.push(error.message));
+    page.on('console', (message) => {
+      if (message.type() === 'error') this.consoleErrors.push(message.text());
+    });
+    // The reload cuts off the pictures still preloading: not a fault.
+    page.on('requestfailed', (request) => {
+      const why = request.failure()?.errorText ?? 'failed';
+      if (why !== 'net::ERR_ABORTED') this.failedRequests.push(`${request.url()}: ${why}`);
+    });
+    page.on('response', (response) => {
+      if (response.status() >= 400) this.failedRequests.push(`${response.url()}: ${response.status()}`);
+    });
+  }
+
+  checkNoPageError() {
+    if (this.pageErrors.length) fail(`the page threw: ${this.pageErrors.join(' | ')}`);
+  }
+
+  // Opens (or reloads) the page and waits for its first main menu; the
+  // milliseconds from the navigation to that menu.
+  async open(url) {
+    await (url ? this.page.goto(url) : this.page.reload());
+    const ready = this.page.evaluate(() => window.zelquor.ready.then(() => true));
+    const late = sleep(READY_TIMEOUT).then(() => false);
+    if (!(await Promise.race([ready, late]))) {
+      this.checkNoPageError();
+      fail(`the main menu was not drawn within ${READY_TIMEOUT / 1000} s of opening the page`);
+    }
+    const drawnAt = await this.page.evaluate(() => performance.getEntriesByName('zelquor-menu-drawn')[0]?.startTime);
+    if (drawnAt === undefined) fail('zelquor.ready resolved without the "zelquor-menu-drawn" mark');
+    [this.cssWidth, this.cssHeight] = await this.page.evaluate(() => [innerWidth, innerHeight]);
+    return drawnAt;
+  }
+
+  async dump() {
+    const text = await this.page.evaluate(() => window.zelquor.dump());
+    if (!text) fail('zelquor.dump() gave nothing');
+    return JSON.parse(text);
+  }
+
+  async waitFor(what, condition, timeout = SCREEN_TIMEOUT) {
+    const until = Date.now() + timeout;
+    for (;;) {
+      this.checkNoPageError();
+      const dump = await this.dump();
+      if (condition(dump)) return dump;
+      if (Date.now() > until) fail(`waited ${timeout / 1000} s for ${what}; the page shows "${dump.screen}"`);
+      await sleep(40);
+    }
+  }
+
+  waitForScreen(screen) {
+    return this.waitFor(`the screen "${screen}"`, (dump) => dump.screen === screen);
+  }
+
+  // A touch on the middle of an element, from canvas units (y upward, the
+  // dump's window spanning the viewport) to CSS pixels from the top left.
+  async tap(element, dump) {
+    const [x, y, w, h] = element.rect;
+    const [wx, wy, ww, wh] = dump.window;
+    const cssX = (x + w / 2 - wx) / ww * this.cssWidth;
+    const cssY = (wy + wh - (y + h / 2)) / wh * this.cssHeight;
+    if (!(cssX >= 0 && cssX <= this.cssWidth && cssY >= 0 && cssY <= this.cssHeight)) {
+      fail(`${element.name} at ${formatRect(element.rect)} lies off the viewport`);
+    }
+    await this.page.touchscreen.tap(cssX, cssY);
+  }
+
+  async tapNamed(name) {
+    const dump = await this.dump();
+    const element = named(dump, name);
+    if (!element?.visible) fail(`no shown "${name}" on "${dump.screen}"`);
+    await this.tap(element, dump);
+  }
+
+  async screenshot(name) {
+    const file = path.join(this.outDir, `browser_${name}.png`);
+    await this.page.screenshot({ path: file });
+    return file;
+  }
+}
+
+// The headless program ---------------------------------------------------------------------
+
+// Each run deals its own sudoku clues, so the pictures are compared without
+// the board (`dealt`); its cells' rects are compared all the same.
+const HEADLESS_SCREENS = [
+  { name: 'menu', screen: 'Inicio', steps: ['wait 0.5'], dealt: [] },
+  { name: 'memory_easy', screen: 'Memory game', steps: ['tap botonEasy', 'wait 2'], dealt: [] },
+  { name: 'sudoku', screen: 'Sudoku', steps: ['back', 'wait 1', 'tap botonSudoku', 'wait 5'], dealt: ['board'] },
+];
+
+// Dumps and screenshots of the screens above from one run of the headless
+// program at the phone's device pixels.
+async function runHeadless(zelquor, outDir) {
+  const work = fs.mkdtempSync(path.join(os.tmpdir(), 'zelquor-web-test-'));
+  const shotOf = (name) => path.join(outDir, `headless_${name}.png`);
+  const dumpOf = (name) => path.join(work, `${name}.json`);
+  const script = HEADLESS_SCREENS.flatMap(({ name, steps }) => [...steps, `dump ${dumpOf(name)}`,
+    `screenshot ${shotOf(name)}`]);
+  if (/\s/.test(work + outDir)) fail(`the automation mode reads file names as words: ${outDir} may hold no spaces`);
+  fs.writeFileSync(path.join(work, 'script.txt'), `${script.join('\n')}\n`);
+  const args = ['--headless', '--window', HEADLESS_WINDOW, '--device-language', 'en',
+    '--data-dir', path.join(work, 'data'), '--script', path.join(work, 'script.txt')];
+  const child = spawn(zelquor, args, { cwd: work, stdio: ['ignore', 'ignore', 'pipe'] });
+  let errors = '';
+  child.stderr.on('data', (chunk) => { errors += chunk; });
+  const code = await new Promise((resolve, reject) => {
+    child.once('error', reject);
+    child.once('close', resolve);
+  });
+  try {
+    if (code !== 0) fail(`the headless program exited with ${code}:\n${errors.trim().split('\n').slice(-10).join('\n')}`);
+    const screens = {};
+    for (const { name, screen, dealt } of HEADLESS_SCREENS) {
+      const dump = JSON.parse(fs.readFileSync(dumpOf(name), 'utf8'));
+      if (dump.screen !== screen) fail(`the headless program showed "${dump.screen}", not "${screen}"`);
+      const left = dealt.map((element) => named(dump, element)?.rect ?? fail(`no ${element} on "${screen}"`));
+      screens[name] = { dump, screenshot: shotOf(name), left: left.map((rect) => windowFraction(rect, dump.window)) };
+    }
+    return screens;
+  } finally {
+    fs.rmSync(work, { recursive: true, force: true });
+  }
+}
+
+// Pictures -----------------------------------------------------------------------------------
+
+// A rect in canvas units as fractions of the window from its top left:
+// [left, top, width, height].
+function windowFraction([x, y, w, h], [wx, wy, ww, wh]) {
+  return [(x - wx) / ww, (wy + wh - y - h) / wh, w / ww, h / wh];
+}
+
+// The mean absolute difference of two PNGs in greyscale at 1/COARSE_SCALE of
+// the reference's size, outside the parts left out (window fractions);
+// decoded and scaled by the browser itself. Writes the difference,
+// brightened, with the parts left out in blue.
+async function coarseDifference(browser, shown, reference, left, diffFile) {
+  const page = await browser.newPage();
+  try {
+    const asUrl = (file) => `data:image/png;base64,${fs.readFileSync(file).toString('base64')}`;
+    const result = await page.evaluate(async ([a, b, scale, leftOut]) => {
+      const load = (src) => new Promise((resolve, reject) => {
+        const image = new Image();
+        image.onload = () => resolve(image);
+        image.onerror = () => reject(new Error('a screenshot does not decode'));
+        image.src = src;
+      });
+      const [first, second] = await Promise.all([load(a), load(b)]);
+      const width = Math.max(1, Math.round(second.naturalWidth / scale));
+      const height = Math.max(1, Math.round(second.naturalHeight / scale));
+      const grey = (image) => {
+        const canvas = document.createElement('canvas');
+        canvas.width = width;
+        canvas.height = height;
+        const context = canvas.getContext('2d', { willReadFrequently: true });
+        context.imageSmoothingQuality = 'high';
+        context.drawImage(image, 0, 0, width, height);
+        const rgba = context.getImageData(0, 0, width, height).data;
+        const out = new Float32Array(width * height);
+        for (let i = 0; i < out.length; i++) out[i] = 0.299 * rgba[4 * i] + 0.587 * rgba[4 * i + 1] + 0.114 * rgba[4 * i + 2];
+        return out;
+      };
+      const isLeftOut = (i) => {
+        const u = (i % width + 0.5) / width, v = (Math.floor(i / width) + 0.5) / height;
+        return leftOut.some(([x, y, w, h]) => u >= x && u <= x + w && v >= y && v <= y + h);
+      };
+      const [p, q] = [grey(first), grey(second)];
+      const canvas = document.createElement('canvas');
+      canvas.width = width;
+      canvas.height = height;
+      const context = canvas.getContext('2d');
+      const picture = context.createImageData(width, height);
+      let total = 0, counted = 0;
+      for (let i = 0; i < p.length; i++) {
+        if (isLeftOut(i)) {
+          picture.data.set([0, 0, 160, 255], 4 * i);
+          continue;
+        }
+        const d = Math.abs(p[i] - q[i]);
+        total += d;
+        counted += 1;
+        picture.data.set([Math.min(255, 4 * d), Math.min(255, 4 * d), Math.min(255, 4 * d), 255], 4 * i);
+      }
+      context.putImageData(picture, 0, 0);
+      return { mean: counted ? total / counted : 0, diff: canvas.toDataURL('image/png') };
+    }, [asUrl(shown), asUrl(reference), COARSE_SCALE, left]);
+    fs.writeFileSync(diffFile, Buffer.from(result.diff.split(',')[1], 'base64'));
+    return result.mean;
+  } finally {
+    await page.close();
+  }
+}
+
+// Figures ------------------------------------------------------------------------------------
+
+function percentile(values, fraction) {
+  const sorted = [...values].sort((a, b) => a - b);
+  return sorted[Math.min(sorted.length - 1, Math.max(0, Math.ceil(fraction * sorted.length) - 1))];
+}
+
+function median(values) {
+  const sorted = [...values].sort((a, b) => a - b);
+  const middle = sorted.length >> 1;
+  return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
+}
+
+const round2 = (value) => Math.round(value * 100) / 100;
+
+// The play -----------------------------------------------------------------------------------
+
+// Turns up each pair as a player with a perfect memory: the first card,
+// until its face shows, then the second, until the pair has left the board.
+async function clearPairs(game, pairs) {
+  for (const pair of pairs) {
+    let dump = await game.dump();
+    await game.tap(pair[0], dump);
+    dump = await game.waitFor('the first card of a pair to turn', (d) => faceUp(sameCell(d, pair[0])));
+    await game.tap(pair[1], dump);
+    await game.waitFor('a pair to leave the board', (d) => pair.every((card) => cleared(sameCell(d, card))));
+  }
+}
+
+// The win panel, after the advert that may come first, closed once it lets
+// the player close it.
+async function waitForWin(game) {
+  const shown = (dump, name) => named(dump, name)?.visible;
+  const ended = await game.waitFor('the win panel or an advert', (d) => shown(d, 'endPanel') || shown(d, 'AdClose'));
+  if (!shown(ended, 'endPanel')) await game.tap(named(ended, 'AdClose'), ended);
+  return game.waitFor('the win panel', (d) => shown(d, 'endPanel'));
+}
+
+async function openMemoryGame(game, button) {
+  await game.tapNamed(button);
+  await game.waitForScreen('Memory game');
+  return game.waitFor('the cards to be dealt', dealt);
+}
+
+function checkPairs(faces) {
+  for (const [face, cards] of faces) {
+    if (cards.length !== 2) fail(`${face} lies on ${cards.length} cards`);
+  }
+  return [...faces.values()];
+}
+
+async function playInBrowser(browser, url, outDir) {
+  const context = await browser.newContext({
+    viewport: VIEWPORT, deviceScaleFactor: PIXEL_RATIO, isMobile: true, hasTouch: true, locale: 'en-US',
+  });
+  const game = new GamePage(await context.newPage(), outDir);
+  const screens = {};
+  const figures = {};
+  const keep = async (name) => {
+    await sleep(SETTLE_MS);
+    screens[name] = { dump: await game.dump(), screenshot: await game.screenshot(name) };
+  };
+  try {
+    figures.menuDrawnMs = round2(await game.open(url));
+    const menu = await game.dump();
+    if (menu.screen !== 'Inicio') fail(`the page opened on "${menu.screen}", not the main menu`);
+    if (!named(menu, 'botonEasy')?.visible) fail('the main menu shows no botonEasy');
+    await keep('menu');
+
+    await openMemoryGame(game, 'botonEasy');
+    await keep('memory_easy');
+    const pairs = checkPairs(cardsByFace(await game.dump()));
+    await clearPairs(game, pairs);
+    const won = await waitForWin(game);
+    const wonTime = named(won, 'txtTime').text;
+    await game.screenshot('memory_easy_won');
+
+    await game.open();
+    await game.tapNamed('botonRecords');
+    const records = await game.waitForScreen('Records');
+    await sleep(SETTLE_MS);
+    await game.screenshot('records');
+    const best = firstText(named(records, 'TimeEasy'));
+    if (best !== wonTime) fail(`after the reload the easy record shows ${JSON.stringify(best)}, not the ${wonTime} won`);
+
+    await game.tapNamed('botonBack');
+    await game.waitForScreen('Inicio');
+    await game.tapNamed('botonSudoku');
+    await game.waitFor('the sudoku to be made', (d) => d.screen === 'Sudoku' && named(d, 'loadingText')?.textColor[3] === 0);
+    await keep('sudoku');
+
+    await game.tapNamed('botonBack');
+    await game.waitForScreen('Inicio');
+    const board = await openMemoryGame(game, 'botonVeryHard');
+    await game.page.evaluate(() => window.zelquor.frameTimes());
+    await clearPairs(game, checkPairs(cardsByFace(board)).slice(0, 3));
+    const frames = (await game.page.evaluate(() => window.zelquor.frameTimes())).filter((f) => f.screen === 'Memory game');
+    if (frames.length < 10) fail(`only ${frames.length} frames were drawn while turning six cards`);
+    const engine = frames.map((f) => f.engineMs);
+    const draw = frames.map((f) => f.drawMs);
+    Object.assign(figures, {
+      frames: frames.length,
+      engineMsMedian: round2(median(engine)), engineMsP95: round2(percentile(engine, 0.95)),
+      drawMsMedian: round2(median(draw)), drawMsP95: round2(percentile(draw, 0.95)),
+    });
+    game.checkNoPageError();
+    return { screens, figures, game };
+  } finally {
+    await context.close();
+  }
+}
+
+// The whole test -----------------------------------------------------------------------------
+
+async function main() {
+  const options = parseArguments(process.argv.slice(2));
+  const found = findChromium();
+  if (found.missing) {
+    console.log(`browser test skipped: ${found.missing}`);
+    return;
+  }
+  if (!fs.existsSync(path.join(options.site, 'index.html'))) fail(`no built site in ${options.site} (index.html is missing)`);
+  if (!isExecutable(options.zelquor)) fail(`no headless program at ${options.zelquor}`);
+  fs.mkdirSync(options.out, { recursive: true });
+
+  const headless = runHeadless(options.zelquor, options.out);
+  headless.catch(() => {});  // awaited below, after the browser's run
+  const { url, server } = await serveSite(options.site);
+  const browser = await chromium.launch({ executablePath: found.executable, args: CHROMIUM_ARGS });
+  try {
+    const { screens, figures, game } = await playInBrowser(browser, url, options.out);
+    console.log(`menu drawn ${figures.menuDrawnMs} ms after the navigation`);
+    const reference = await headless;
+    const problems = [];
+    figures.coarseDifference = {};
+    for (const name of Object.keys(reference)) {
+      const ours = screens[name];
+      problems.push(...rectDifferences(reference[name].dump, ours.dump).map((line) => `${name}: ${line}`));
+      problems.push(...textProblems(ours.dump).map((line) => `${name}: ${line}`));
+      const difference = await coarseDifference(browser, ours.screenshot, reference[name].screenshot,
+        reference[name].left, path.join(options.out, `difference_${name}.png`));
+      figures.coarseDifference[name] = round2(difference);
+      if (difference > COARSE_THRESHOLD) {
+        problems.push(`${name}: the screenshot differs from the headless one by ${difference.toFixed(2)} ` +
+          `(mean greyscale at 1/${COARSE_SCALE}), above ${COARSE_THRESHOLD}`);
+      }
+    }
+    for (const line of game.consoleErrors) console.log(`console error: ${line}`);
+    for (const line of game.failedRequests) console.log(`failed request: ${line}`);
+    console.log(`FIGURES ${JSON.stringify(figures)}`);
+    if (problems.length) fail(`the browser's screens differ from the headless program's:\n  ${problems.join('\n  ')}`);
+    console.log(`browser test passed; screenshots in ${options.out}`);
+  } finally {
+    await browser.close();
+    server.close();
+  }
+}
+
+const watchdog = setTimeout(() => {
+  console.error(`browser test FAILED: still running after ${WHOLE_RUN_TIMEOUT / 1000} s`);
+  process.exit(1);
+}, WHOLE_RUN_TIMEOUT);
+watchdog.unref();
+
+main().then(() => clearTimeout(watchdog), (error) => {
+  console.error(`browser test FAILED: ${error instanceof Failure ? error.message : error.stack}`);
+  process.exit(1);
+});
