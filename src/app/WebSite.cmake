@@ -24,6 +24,14 @@ set(art_index "")
 set(site_art "")
 foreach(png IN LISTS host_pictures)
   get_filename_component(name ${png} NAME_WE)
+  # The app icons are the manifest's, as PNG; the game draws none of them.
+  if(name MATCHES "^icon_(192|512|maskable_512)$")
+    add_custom_command(OUTPUT ${site}/icons/${name}.png
+      COMMAND ${CMAKE_COMMAND} -E copy ${png} ${site}/icons/${name}.png
+      DEPENDS ${png} VERBATIM)
+    list(APPEND site_art ${site}/icons/${name}.png)
+    continue()
+  endif()
   file(READ ${png} header LIMIT 24 HEX)
   string(SUBSTRING "${header}" 32 8 width_hex)
   string(SUBSTRING "${header}" 40 8 height_hex)
@@ -31,18 +39,13 @@ foreach(png IN LISTS host_pictures)
   math(EXPR height "0x${height_hex}")
   string(APPEND art_index "picture ${name} ${width} ${height}\n")
   set(webp ${site}/art/${name}.webp)
-  # Text and edges stay sharp at this quality; the pictures shrink to about a fifth.
+  # Lettering and edges stay sharp at this quality (sharp_yuv keeps thin
+  # coloured strokes), and the pictures come to about a fifth of the PNGs.
   add_custom_command(OUTPUT ${webp}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${site}/art
-    COMMAND ${ZELQUOR_CWEBP} -quiet -q 85 -alpha_q 90 -m 4 ${png} -o ${webp}
+    COMMAND ${ZELQUOR_CWEBP} -quiet -q 80 -alpha_q 80 -m 6 -sharp_yuv ${png} -o ${webp}
     DEPENDS ${png} VERBATIM)
   list(APPEND site_art ${webp})
-  if(name MATCHES "^icon_")
-    add_custom_command(OUTPUT ${site}/icons/${name}.png
-      COMMAND ${CMAKE_COMMAND} -E copy ${png} ${site}/icons/${name}.png
-      DEPENDS ${png} VERBATIM)
-    list(APPEND site_art ${site}/icons/${name}.png)
-  endif()
 endforeach()
 foreach(wav IN LISTS host_sounds)
   get_filename_component(name ${wav} NAME_WE)
@@ -98,8 +101,14 @@ target_link_options(zelquor_web PRIVATE
 
 # Last, the service worker, with every file of the site and a version that
 # changes with any of them, so that an update replaces the offline copy whole.
+# Files of an earlier build that this one no longer makes are removed first.
+set(site_files ${site_art} ${site_fonts} ${site_pages} ${site}/zelquor.js ${site}/zelquor.wasm)
+list(TRANSFORM site_files REPLACE "^${site}/" "")
+list(JOIN site_files "\n" site_listing)
+set(site_listing_file ${CMAKE_CURRENT_BINARY_DIR}/web/site-files.txt)
+file(CONFIGURE OUTPUT ${site_listing_file} CONTENT "${site_listing}\n")
 add_custom_target(zelquor_site ALL
-  COMMAND ${CMAKE_COMMAND} -DSITE=${site} -DTEMPLATE=${web_sources}/site/sw.js
+  COMMAND ${CMAKE_COMMAND} -DSITE=${site} -DTEMPLATE=${web_sources}/site/sw.js -DLISTING=${site_listing_file}
           -P ${web_sources}/WriteServiceWorker.cmake
   DEPENDS zelquor_web zelquor_site_files ${web_sources}/site/sw.js ${web_sources}/WriteServiceWorker.cmake
   VERBATIM)

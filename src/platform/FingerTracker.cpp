@@ -7,27 +7,44 @@ namespace platform {
 void FingerTracker::event(std::int64_t device, TouchPhase phase, Vec2 position) {
   const auto it = fingers_.find(device);
   if (it == fingers_.end()) {
-    if (phase == TouchPhase::Began) fingers_.emplace(device, Touch{freeId(), position, phase});
+    if (phase == TouchPhase::Began) fingers_.emplace(device, Finger{Touch{freeId(), position, phase}, std::nullopt});
     return;
   }
-  Touch& touch = it->second;
-  if (touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Cancelled) return;
+  Touch& touch = it->second.touch;
+  const auto ended = [](TouchPhase p) { return p == TouchPhase::Ended || p == TouchPhase::Cancelled; };
+  if (ended(touch.phase) || it->second.endNext) return;
   touch.position = position;
+  if (touch.phase == TouchPhase::Began && ended(phase)) {
+    it->second.endNext = phase;
+    return;
+  }
   const bool keepBegan = touch.phase == TouchPhase::Began && phase == TouchPhase::Moved;
   if (!keepBegan) touch.phase = phase;
 }
 
 void FingerTracker::report(InputFrame& input) {
-  for (const auto& [device, touch] : fingers_) input.touches.push_back(touch);
+  for (const auto& [device, finger] : fingers_) input.touches.push_back(finger.touch);
   std::erase_if(fingers_, [](const auto& entry) {
-    return entry.second.phase == TouchPhase::Ended || entry.second.phase == TouchPhase::Cancelled;
+    const TouchPhase phase = entry.second.touch.phase;
+    return phase == TouchPhase::Ended || phase == TouchPhase::Cancelled;
   });
-  for (auto& [device, touch] : fingers_) touch.phase = TouchPhase::Stationary;
+  for (auto& [device, finger] : fingers_) {
+    finger.touch.phase = finger.endNext.value_or(TouchPhase::Stationary);
+    finger.endNext.reset();
+  }
+}
+
+bool FingerTracker::liftDue() const {
+  return std::any_of(fingers_.begin(), fingers_.end(), [](const auto& entry) {
+    const TouchPhase phase = entry.second.touch.phase;
+    return phase == TouchPhase::Ended || phase == TouchPhase::Cancelled;
+  });
 }
 
 int FingerTracker::freeId() const {
   for (int id = 0;; ++id) {
-    const bool taken = std::any_of(fingers_.begin(), fingers_.end(), [&](const auto& f) { return f.second.id == id; });
+    const bool taken =
+        std::any_of(fingers_.begin(), fingers_.end(), [&](const auto& f) { return f.second.touch.id == id; });
     if (!taken) return id;
   }
 }

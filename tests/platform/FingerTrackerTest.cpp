@@ -34,15 +34,28 @@ TEST(FingerTracker, AFingerThatBeganAndMovedInOneFrameStillBegan) {
   EXPECT_EQ(frame(fingers), (std::vector<Seen>{{0, TouchPhase::Stationary, 12}}));
 }
 
-TEST(FingerTracker, AnEndWinsAndTheFingerIsGoneAfterItsFrame) {
+TEST(FingerTracker, ATapWithinOneFramePressesThenLiftsInTheNext) {
   FingerTracker fingers;
   fingers.event(1, TouchPhase::Began, {1, 0});
-  fingers.event(1, TouchPhase::Ended, {2, 0});
-  fingers.event(1, TouchPhase::Moved, {3, 0});  // a late move after the lift
-  EXPECT_EQ(frame(fingers), (std::vector<Seen>{{0, TouchPhase::Ended, 2}}));
+  fingers.event(1, TouchPhase::Moved, {2, 0});
+  fingers.event(1, TouchPhase::Ended, {3, 0});
+  fingers.event(1, TouchPhase::Moved, {4, 0});  // a late move after the lift
+  EXPECT_FALSE(fingers.liftDue());
+  EXPECT_EQ(frame(fingers), (std::vector<Seen>{{0, TouchPhase::Began, 3}}));
+  EXPECT_TRUE(fingers.liftDue());  // so the front end runs the next frame
+  EXPECT_EQ(frame(fingers), (std::vector<Seen>{{0, TouchPhase::Ended, 3}}));
+  EXPECT_FALSE(fingers.liftDue());
+  EXPECT_TRUE(frame(fingers).empty());
+}
+
+TEST(FingerTracker, AnEndWinsOverLaterEventsAndTheFingerIsGoneAfterItsFrame) {
+  FingerTracker fingers;
   fingers.event(2, TouchPhase::Began, {5, 0});
-  fingers.event(2, TouchPhase::Cancelled, {6, 0});
-  EXPECT_EQ(frame(fingers), (std::vector<Seen>{{0, TouchPhase::Cancelled, 6}}));
+  frame(fingers);
+  fingers.event(2, TouchPhase::Moved, {6, 0});
+  fingers.event(2, TouchPhase::Cancelled, {7, 0});
+  fingers.event(2, TouchPhase::Moved, {8, 0});
+  EXPECT_EQ(frame(fingers), (std::vector<Seen>{{0, TouchPhase::Cancelled, 7}}));
   EXPECT_TRUE(frame(fingers).empty());
 }
 

@@ -46,6 +46,7 @@ const COARSE_THRESHOLD = 4;
 // Longest waits, in milliseconds of wall time.
 const READY_TIMEOUT = 20000;
 const SCREEN_TIMEOUT = 10000;
+const SETTLE_TIMEOUT = 5000;
 const WHOLE_RUN_TIMEOUT = 110000;
 // Wall time for a screen to finish its entrance before a screenshot, as
 // the headless script's waits give it game time.
@@ -179,16 +180,17 @@ const formatRect = (rect) => `[${rect.map((v) => v.toFixed(1)).join(', ')}]`;
 const within = (inner, outer, tolerance) => inner[0] >= outer[0] - tolerance && inner[1] >= outer[1] - tolerance &&
   inner[0] + inner[2] <= outer[0] + outer[2] + tolerance && inner[1] + inner[3] <= outer[1] + outer[3] + tolerance;
 
-// Each shown button and text of the headless screen where the browser has
-// it elsewhere, or not at all.
+// Each shown button and text of the headless screen that the browser shows
+// elsewhere, or not at all. Only where: a text's words may differ (the
+// sudoku's clues).
 function rectDifferences(headless, browser) {
   const found = [];
   const theirs = keyedElements(browser);
   for (const [key, { element, shown }] of keyedElements(headless)) {
     if (!shown || !(isButton(element) || isShownText(element))) continue;
     const other = theirs.get(key);
-    if (!other) {
-      found.push(`${key} is not in the browser's dump`);
+    if (!other?.shown) {
+      found.push(`${key} is not shown in the browser`);
     } else if (element.rect.some((v, i) => Math.abs(v - other.element.rect[i]) > RECT_TOLERANCE)) {
       found.push(`${key} lies at ${formatRect(other.element.rect)} in the browser, ${formatRect(element.rect)} headless`);
     }
@@ -240,7 +242,7 @@ class GamePage {
     this.failedRequests = [];
     page.on('pageerror', (error) => this.pageErrors.push(error.message));
     page.on('console', (message) => {
-      if (message.type() === 'error') this.consoleErrors.push(message.text());
+      if (message.type() === 'error') this.consoleErrors.push(`${message.text()} (${message.location().url})`);
     });
     // The reload cuts off the pictures still preloading: not a fault.
     page.on('requestfailed', (request) => {
@@ -259,7 +261,8 @@ class GamePage {
   // Opens (or reloads) the page and waits for its first main menu; the
   // milliseconds from the navigation to that menu.
   async open(url) {
-    await (url ? this.page.goto(url) : this.page.reload());
+    const loading = { timeout: READY_TIMEOUT };
+    await (url ? this.page.goto(url, loading) : this.page.reload(loading));
     const ready = this.page.evaluate(() => window.zelquor.ready.then(() => true));
     const late = sleep(READY_TIMEOUT).then(() => false);
     if (!(await Promise.race([ready, late]))) {
@@ -484,14 +487,20 @@ function checkPairs(faces) {
   return [...faces.values()];
 }
 
-async function playInBrowser(browser, url, outDir) {
+async function playInBrowser(browser, url, outDir, reference) {
   const context = await browser.newContext({
     viewport: VIEWPORT, deviceScaleFactor: PIXEL_RATIO, isMobile: true, hasTouch: true, locale: 'en-US',
   });
   const game = new GamePage(await context.newPage(), outDir);
   const screens = {};
   const figures = {};
+  // A screen to compare, once it shows what the headless one does (or the
+  // wait is over, and the comparison tells what is missing).
   const keep = async (name) => {
+    const settled = (dump) => rectDifferences(reference[name].dump, dump).length === 0;
+    await game.waitFor(`"${name}" to show what the headless program shows`, settled, SETTLE_TIMEOUT).catch((error) => {
+      if (!(error instanceof Failure) || game.pageErrors.length) throw error;
+    });
     await sleep(SETTLE_MS);
     screens[name] = { dump: await game.dump(), screenshot: await game.screenshot(name) };
   };
@@ -558,14 +567,12 @@ async function main() {
   if (!isExecutable(options.zelquor)) fail(`no headless program at ${options.zelquor}`);
   fs.mkdirSync(options.out, { recursive: true });
 
-  const headless = runHeadless(options.zelquor, options.out);
-  headless.catch(() => {});  // awaited below, after the browser's run
+  const reference = await runHeadless(options.zelquor, options.out);
   const { url, server } = await serveSite(options.site);
   const browser = await chromium.launch({ executablePath: found.executable, args: CHROMIUM_ARGS });
   try {
-    const { screens, figures, game } = await playInBrowser(browser, url, options.out);
+    const { screens, figures, game } = await playInBrowser(browser, url, options.out, reference);
     console.log(`menu drawn ${figures.menuDrawnMs} ms after the navigation`);
-    const reference = await headless;
     const problems = [];
     figures.coarseDifference = {};
     for (const name of Object.keys(reference)) {

@@ -204,9 +204,10 @@ bool DesktopFrontEnd::Impl::run() {
     // the engine did on its own (a sequence resumed, a result came), may lead
     // to another, so the frame after it comes at the frame pace: a card's
     // turn that ends by starting the clock changes no element, yet the
-    // clock asks for its frames only in the next update. A still screen
+    // clock asks for its frames only in the next update. A tap held back
+    // to be lifted in the next frame needs that frame too. A still screen
     // waits for input.
-    const bool followUp = loadedScreen || engine_.reacted() || (changed && hadEvents);
+    const bool followUp = loadedScreen || engine_.reacted() || (changed && hadEvents) || fingers_.liftDue();
     double wait = followUp ? 0 : engine_.secondsUntilNextFrame();
     wait = std::min(wait, engine_.audio().rest());
     due = loadedScreen ? secondsNow() : std::max(lastFrame + kFrameSeconds, secondsNow() + wait);

@@ -68,10 +68,16 @@ void WebFrontEnd::pointer(PointerPhase phase, int pointerId, bool mouse, Vec2 pi
       mouseHeld_ = true;
       pending_.mouse.down = true;
     }
-    if ((phase == PointerPhase::Up || phase == PointerPhase::Cancel) && mouseHeld_) {
-      mouseHeld_ = false;
-      pending_.mouse.up = true;
+    if (phase != PointerPhase::Up && phase != PointerPhase::Cancel) return;
+    if (!mouseHeld_) return;
+    // A click whose press and release both come before one frame is a
+    // press in that frame and a release in the next.
+    if (pending_.mouse.down) {
+      mouseUpNext_ = true;
+      return;
     }
+    mouseHeld_ = false;
+    pending_.mouse.up = true;
     return;
   }
   // Fingers and pens are touches.
@@ -86,6 +92,12 @@ InputFrame WebFrontEnd::takeInput() {
   input.mouse.held = mouseHeld_;
   if (!input.mouse.down && !input.mouse.up) input.mouse.position = mousePosition_;
   fingers_.report(input);
+  if (mouseUpNext_) {
+    mouseUpNext_ = false;
+    mouseHeld_ = false;
+    pending_.mouse.up = true;
+    pending_.mouse.position = mousePosition_;
+  }
   return input;
 }
 
@@ -120,7 +132,8 @@ double WebFrontEnd::frame(double nowMs) {
   lastFrameEndMs_ = emscripten_get_now();
   // As on the desktop: what input changed, or what the engine did on its
   // own, may lead to more, so the next frame follows at once.
-  const bool followUp = loadedScreen || engine_.reacted() || (changed && hadInput);
+  const bool heldBack = pending_.mouse.up || fingers_.liftDue();
+  const bool followUp = loadedScreen || engine_.reacted() || (changed && hadInput) || heldBack;
   return followUp ? 0 : engine_.secondsUntilNextFrame() * 1000;
 }
 

@@ -50,6 +50,7 @@ class WebFrontEnd {
   DamageTracker damage_;
   InputFrame pending_;
   bool mouseHeld_ = false;
+  bool mouseUpNext_ = false;
   Vec2 mousePosition_;
   FingerTracker fingers_;  // by the page's pointer id
   std::map<std::string, int> pictureIds_;

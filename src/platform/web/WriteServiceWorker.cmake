@@ -1,7 +1,15 @@
+cmake_minimum_required(VERSION 3.25)
 # Writes SITE/sw.js from TEMPLATE: the list of the site's files to keep
-# offline, and a version drawn from their contents.
-file(GLOB_RECURSE files RELATIVE ${SITE} ${SITE}/*)
-list(REMOVE_ITEM files sw.js)
+# offline, and a version drawn from their contents. LISTING names the files
+# the build makes; any other file in SITE is left from an earlier build and
+# is removed.
+file(STRINGS ${LISTING} files)
+file(GLOB_RECURSE present RELATIVE ${SITE} ${SITE}/*)
+foreach(file IN LISTS present)
+  if(NOT file IN_LIST files AND NOT file STREQUAL "sw.js")
+    file(REMOVE ${SITE}/${file})
+  endif()
+endforeach()
 list(SORT files)
 set(listing "")
 set(fingerprint "")
