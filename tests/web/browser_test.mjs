@@ -34,14 +34,19 @@ const INK_TOLERANCE = 1;
 // The smallest text the design allows, in canvas units (platform::kSmallestText).
 const SMALLEST_TEXT = 24;
 // Screenshots are compared in greyscale at an eighth of their size, where
-// a glyph is a pixel or two and the browser's and cairo's antialiasing of
-// it mostly averages out. The threshold is the mean absolute difference,
-// 0..255: headless runs of different seeds differ by up to about 1.5 (the
-// sudoku's clues, the cards), a lost picture or a shifted panel by 10 and
-// more; 4 lets the two rasterisers disagree on every edge and still
-// catches a missing picture, a wrong colour or a moved block.
+// a glyph is a pixel or two and the browser's and cairo's antialiasing
+// mostly averages out: absolute differences, 0..255, over the whole screen
+// and over the worst block of COARSE_BLOCK × COARSE_BLOCK coarse pixels
+// (44 canvas units, a small button). Measured on this build: the browser
+// against the headless program differs by a mean of 1.9 to 2.2 (every edge
+// of the WebP art and of the text) and 13 to 17 in the worst block; a
+// button or the title erased, or the EASY button moved by 10 canvas units,
+// makes the worst block 74 to 168, but the mean only 2.2 to 5. So the block
+// catches what is lost or moved, the mean a wrong colour or backdrop.
 const COARSE_SCALE = 8;
-const COARSE_THRESHOLD = 4;
+const COARSE_BLOCK = 6;
+const COARSE_MEAN_LIMIT = 3;
+const COARSE_BLOCK_LIMIT = 40;
 
 // Longest waits, in milliseconds of wall time.
 const READY_TIMEOUT = 20000;
@@ -375,15 +380,15 @@ function windowFraction([x, y, w, h], [wx, wy, ww, wh]) {
   return [(x - wx) / ww, (wy + wh - y - h) / wh, w / ww, h / wh];
 }
 
-// The mean absolute difference of two PNGs in greyscale at 1/COARSE_SCALE of
-// the reference's size, outside the parts left out (window fractions);
-// decoded and scaled by the browser itself. Writes the difference,
-// brightened, with the parts left out in blue.
+// How much two PNGs differ in greyscale at 1/COARSE_SCALE of the
+// reference's size, outside the parts left out (window fractions): the
+// mean and the worst block's mean, decoded and scaled by the browser
+// itself. Writes the difference, brightened, with the parts left out in blue.
 async function coarseDifference(browser, shown, reference, left, diffFile) {
   const page = await browser.newPage();
   try {
     const asUrl = (file) => `data:image/png;base64,${fs.readFileSync(file).toString('base64')}`;
-    const result = await page.evaluate(async ([a, b, scale, leftOut]) => {
+    const result = await page.evaluate(async ([a, b, scale, block, leftOut]) => {
       const load = (src) => new Promise((resolve, reject) => {
         const image = new Image();
         image.onload = () => resolve(image);
@@ -393,44 +398,51 @@ async function coarseDifference(browser, shown, reference, left, diffFile) {
       const [first, second] = await Promise.all([load(a), load(b)]);
       const width = Math.max(1, Math.round(second.naturalWidth / scale));
       const height = Math.max(1, Math.round(second.naturalHeight / scale));
-      const grey = (image) => {
-        const canvas = document.createElement('canvas');
-        canvas.width = width;
-        canvas.height = height;
-        const context = canvas.getContext('2d', { willReadFrequently: true });
-        context.imageSmoothingQuality = 'high';
-        context.drawImage(image, 0, 0, width, height);
-        const rgba = context.getImageData(0, 0, width, height).data;
-        const out = new Float32Array(width * height);
-        for (let i = 0; i < out.length; i++) out[i] = 0.299 * rgba[4 * i] + 0.587 * rgba[4 * i + 1] + 0.114 * rgba[4 * i + 2];
-        return out;
-      };
-      const isLeftOut = (i) => {
-        const u = (i % width + 0.5) / width, v = (Math.floor(i / width) + 0.5) / height;
-        return leftOut.some(([x, y, w, h]) => u >= x && u <= x + w && v >= y && v <= y + h);
-      };
-      const [p, q] = [grey(first), grey(second)];
       const canvas = document.createElement('canvas');
       canvas.width = width;
       canvas.height = height;
-      const context = canvas.getContext('2d');
-      const picture = context.createImageData(width, height);
-      let total = 0, counted = 0;
-      for (let i = 0; i < p.length; i++) {
-        if (isLeftOut(i)) {
-          picture.data.set([0, 0, 160, 255], 4 * i);
-          continue;
+      const context = canvas.getContext('2d', { willReadFrequently: true });
+      context.imageSmoothingQuality = 'high';
+      const grey = (image) => {
+        context.drawImage(image, 0, 0, width, height);
+        const rgba = context.getImageData(0, 0, width, height).data;
+        return Float32Array.from({ length: width * height },
+          (_, i) => 0.299 * rgba[4 * i] + 0.587 * rgba[4 * i + 1] + 0.114 * rgba[4 * i + 2]);
+      };
+      const [p, q] = [grey(first), grey(second)];
+      const counted = Uint8Array.from({ length: width * height }, (_, i) => {
+        const u = (i % width + 0.5) / width, v = (Math.floor(i / width) + 0.5) / height;
+        return leftOut.some(([x, y, w, h]) => u >= x && u <= x + w && v >= y && v <= y + h) ? 0 : 1;
+      });
+      const difference = Float32Array.from(p, (value, i) => Math.abs(value - q[i]));
+      const meanOver = (x0, y0, w, h) => {
+        let total = 0, n = 0;
+        for (let y = y0; y < y0 + h; y++) {
+          for (let x = x0; x < x0 + w; x++) {
+            total += counted[y * width + x] * difference[y * width + x];
+            n += counted[y * width + x];
+          }
         }
-        const d = Math.abs(p[i] - q[i]);
-        total += d;
-        counted += 1;
-        picture.data.set([Math.min(255, 4 * d), Math.min(255, 4 * d), Math.min(255, 4 * d), 255], 4 * i);
+        return { mean: n ? total / n : 0, n };
+      };
+      // Blocks overlap by half, so that a fault on a block's edge still fills one.
+      let worst = 0;
+      for (let y = 0; y + block <= height; y += block / 2) {
+        for (let x = 0; x + block <= width; x += block / 2) {
+          const { mean, n } = meanOver(x, y, block, block);
+          if (2 * n >= block * block) worst = Math.max(worst, mean);
+        }
       }
+      const picture = context.createImageData(width, height);
+      difference.forEach((d, i) => {
+        const shade = Math.min(255, 4 * d);
+        picture.data.set(counted[i] ? [shade, shade, shade, 255] : [0, 0, 160, 255], 4 * i);
+      });
       context.putImageData(picture, 0, 0);
-      return { mean: counted ? total / counted : 0, diff: canvas.toDataURL('image/png') };
-    }, [asUrl(shown), asUrl(reference), COARSE_SCALE, left]);
+      return { mean: meanOver(0, 0, width, height).mean, worstBlock: worst, diff: canvas.toDataURL('image/png') };
+    }, [asUrl(shown), asUrl(reference), COARSE_SCALE, COARSE_BLOCK, left]);
     fs.writeFileSync(diffFile, Buffer.from(result.diff.split(',')[1], 'base64'));
-    return result.mean;
+    return { mean: result.mean, worstBlock: result.worstBlock };
   } finally {
     await page.close();
   }
@@ -581,10 +593,11 @@ async function main() {
       problems.push(...textProblems(ours.dump).map((line) => `${name}: ${line}`));
       const difference = await coarseDifference(browser, ours.screenshot, reference[name].screenshot,
         reference[name].left, path.join(options.out, `difference_${name}.png`));
-      figures.coarseDifference[name] = round2(difference);
-      if (difference > COARSE_THRESHOLD) {
-        problems.push(`${name}: the screenshot differs from the headless one by ${difference.toFixed(2)} ` +
-          `(mean greyscale at 1/${COARSE_SCALE}), above ${COARSE_THRESHOLD}`);
+      figures.coarseDifference[name] = { mean: round2(difference.mean), worstBlock: round2(difference.worstBlock) };
+      if (difference.mean > COARSE_MEAN_LIMIT || difference.worstBlock > COARSE_BLOCK_LIMIT) {
+        problems.push(`${name}: the screenshot differs from the headless one by a mean of ${difference.mean.toFixed(2)} ` +
+          `(at most ${COARSE_MEAN_LIMIT}) and ${difference.worstBlock.toFixed(1)} in its worst block ` +
+          `(at most ${COARSE_BLOCK_LIMIT}), greyscale at 1/${COARSE_SCALE}; see difference_${name}.png`);
       }
     }
     for (const line of game.consoleErrors) console.log(`console error: ${line}`);

@@ -332,12 +332,19 @@ var ZelquorLibrary = {
   zq_schedule: function (waitMs) { ZQ.schedule(waitMs); },
 
   // The game quit on its first screen: the page goes back to where the
-  // player came from, past the game's own history entry.
+  // player came from, past the game's own history entry. Opened with no
+  // page before it, an installed game closes its window, and a tab that
+  // cannot starts the game afresh rather than stand still.
   zq_leave__deps: ['$ZQ'],
   zq_leave: function () {
     ZQ.leaving = true;
     var steps = history.state && history.state.zelquorGame ? 2 : 1;
     history.go(-steps);
+    setTimeout(function () {
+      if (document.hidden) return;
+      window.close();
+      setTimeout(function () { if (!document.hidden) location.reload(); }, 200);
+    }, 500);
   },
 
   zq_paint_begin__deps: ['$ZQ'],
