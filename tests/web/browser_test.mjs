@@ -7,9 +7,9 @@
 // finds the time among the records, opens the sudoku, and times the frames
 // of the largest memory board. The same three screens from the headless
 // program must lay out alike: the same rects, no text past its box or too
-// small, and a close picture. Prints a `FIGURES {...}` line to quote, leaves
-// the screenshots in DIR, and exits 0 without a word of blame where this
-// machine has no Chromium ($ZELQUOR_CHROMIUM, else `chromium` on the PATH).
+// small, and a close picture. Prints a `FIGURES {...}` line to quote and
+// leaves the screenshots in DIR. Where this machine has no Chromium
+// ($ZELQUOR_CHROMIUM, else `chromium` on the PATH) it says so and passes.
 
 import { spawn } from 'node:child_process';
 import fs from 'node:fs';
@@ -24,6 +24,7 @@ import { chromium } from 'playwright-core';
 const VIEWPORT = { width: 390, height: 844 };
 const PIXEL_RATIO = 3;
 const HEADLESS_WINDOW = `${VIEWPORT.width * PIXEL_RATIO}x${VIEWPORT.height * PIXEL_RATIO}`;
+const PHONE = { viewport: VIEWPORT, deviceScaleFactor: PIXEL_RATIO, isMobile: true, hasTouch: true, locale: 'en-US' };
 const CHROMIUM_ARGS = ['--disable-gpu', '--disable-background-networking', '--disable-component-update',
   '--disable-sync', '--no-first-run', '--disable-quic'];
 
@@ -40,9 +41,10 @@ const SMALLEST_TEXT = 24;
 // (44 canvas units, a small button). Measured on this build: the browser
 // against the headless program differs by a mean of 1.9 to 2.2 (every edge
 // of the WebP art and of the text) and 13 to 17 in the worst block; a
-// button or the title erased, or the EASY button moved by 10 canvas units,
-// makes the worst block 74 to 168, but the mean only 2.2 to 5. So the block
-// catches what is lost or moved, the mean a wrong colour or backdrop.
+// button or the title erased makes the worst block 84 to 168, a button
+// drawn 9 canvas units aside 41 to 49, but the mean only 2.2 to 5. So the
+// block catches what is lost or misplaced, the mean a wrong colour or
+// backdrop; the rects' check sees a move of a unit in the layout.
 const COARSE_SCALE = 8;
 const COARSE_BLOCK = 6;
 const COARSE_MEAN_LIMIT = 3;
@@ -60,7 +62,6 @@ const SETTLE_MS = 600;
 const MIME_TYPES = {
   '.html': 'text/html; charset=utf-8',
   '.js': 'text/javascript; charset=utf-8',
-  '.mjs': 'text/javascript; charset=utf-8',
   '.wasm': 'application/wasm',
   '.webp': 'image/webp',
   '.png': 'image/png',
@@ -166,16 +167,17 @@ function firstText(element) {
 // and whether the player sees it (shown, not faded out).
 function keyedElements(dump) {
   const out = new Map();
-  const visit = (element, key, alpha) => {
-    const seen = alpha * (element.alpha ?? 1);
-    out.set(key, { element, shown: element.visible && seen > 0.01 });
+  const visitAll = (elements, prefix, alpha) => {
     const counts = {};
-    for (const child of element.children) {
-      counts[child.name] = (counts[child.name] ?? -1) + 1;
-      visit(child, `${key}/${child.name}#${counts[child.name]}`, seen);
+    for (const element of elements) {
+      const k = counts[element.name] = (counts[element.name] ?? -1) + 1;
+      const key = `${prefix}${element.name}${k ? `[${k}]` : ''}`;
+      const seen = alpha * (element.alpha ?? 1);
+      out.set(key, { element, shown: element.visible && seen > 0.01 });
+      visitAll(element.children, `${key}/`, seen);
     }
   };
-  rootsOf(dump).forEach((root, i) => visit(root, `${i}:${root.name}`, 1));
+  visitAll(rootsOf(dump), '', 1);
   return out;
 }
 
@@ -186,8 +188,8 @@ const within = (inner, outer, tolerance) => inner[0] >= outer[0] - tolerance && 
   inner[0] + inner[2] <= outer[0] + outer[2] + tolerance && inner[1] + inner[3] <= outer[1] + outer[3] + tolerance;
 
 // Each shown button and text of the headless screen that the browser shows
-// elsewhere, or not at all. Only where: a text's words may differ (the
-// sudoku's clues).
+// elsewhere, or not at all. Where, not what: the sudoku's clues differ from
+// run to run.
 function rectDifferences(headless, browser) {
   const found = [];
   const theirs = keyedElements(browser);
@@ -268,9 +270,9 @@ class GamePage {
   async open(url) {
     const loading = { timeout: READY_TIMEOUT };
     await (url ? this.page.goto(url, loading) : this.page.reload(loading));
-    const ready = this.page.evaluate(() => window.zelquor.ready.then(() => true));
-    const late = sleep(READY_TIMEOUT).then(() => false);
-    if (!(await Promise.race([ready, late]))) {
+    const ready = await this.page.evaluate((timeout) => Promise.race([window.zelquor.ready.then(() => true),
+      new Promise((resolve) => setTimeout(() => resolve(false), timeout))]), READY_TIMEOUT);
+    if (!ready) {
       this.checkNoPageError();
       fail(`the main menu was not drawn within ${READY_TIMEOUT / 1000} s of opening the page`);
     }
@@ -499,11 +501,10 @@ function checkPairs(faces) {
   return [...faces.values()];
 }
 
-async function playInBrowser(browser, url, outDir, reference) {
-  const context = await browser.newContext({
-    viewport: VIEWPORT, deviceScaleFactor: PIXEL_RATIO, isMobile: true, hasTouch: true, locale: 'en-US',
-  });
-  const game = new GamePage(await context.newPage(), outDir);
+// A player's visit: the menu, a whole easy game, the record after a
+// reload, the sudoku, the largest board; the screens to compare with the
+// headless program's and the figures.
+async function play(game, url, reference) {
   const screens = {};
   const figures = {};
   // A screen to compare, once it shows what the headless one does (or the
@@ -516,54 +517,100 @@ async function playInBrowser(browser, url, outDir, reference) {
     await sleep(SETTLE_MS);
     screens[name] = { dump: await game.dump(), screenshot: await game.screenshot(name) };
   };
+  figures.menuDrawnMs = round2(await game.open(url));
+  const menu = await game.dump();
+  if (menu.screen !== 'Inicio') fail(`the page opened on "${menu.screen}", not the main menu`);
+  if (!named(menu, 'botonEasy')?.visible) fail('the main menu shows no botonEasy');
+  await keep('menu');
+
+  await openMemoryGame(game, 'botonEasy');
+  await keep('memory_easy');
+  const pairs = checkPairs(cardsByFace(await game.dump()));
+  await clearPairs(game, pairs);
+  const won = await waitForWin(game);
+  const wonTime = named(won, 'txtTime').text;
+  await sleep(SETTLE_MS);
+  await game.screenshot('memory_easy_won');
+
+  await game.open();
+  await game.tapNamed('botonRecords');
+  const records = await game.waitForScreen('Records');
+  await sleep(SETTLE_MS);
+  await game.screenshot('records');
+  const best = firstText(named(records, 'TimeEasy') ?? fail('the records show no TimeEasy'));
+  if (best === '-') fail('after the reload the easy record shows no best time');
+  if (best !== wonTime) fail(`after the reload the easy record shows ${JSON.stringify(best)}, not the ${wonTime} won`);
+
+  await game.tapNamed('botonBack');
+  await game.waitForScreen('Inicio');
+  await game.tapNamed('botonSudoku');
+  await game.waitFor('the sudoku to be made', (d) => d.screen === 'Sudoku' && named(d, 'loadingText')?.textColor[3] === 0);
+  await keep('sudoku');
+
+  await game.tapNamed('botonBack');
+  await game.waitForScreen('Inicio');
+  await checkOpenedPage(game);
+  Object.assign(figures, await frameCosts(game));
+  await checkOffline(game);
+  game.checkNoPageError();
+  return { screens, figures };
+}
+
+// The privacy screen's terms open in a new tab that has no hold on the game.
+async function checkOpenedPage(game) {
+  const context = game.page.context();
+  await context.route('https://zelquor.example/**', (route) => route.fulfill({ body: 'terms', contentType: 'text/plain' }));
+  await game.tapNamed('botonSettings');
+  await game.waitForScreen('Settings');
+  await game.tapNamed('botonPrivacy');
+  await game.waitForScreen('Privacy');
+  const opening = context.waitForEvent('page', { timeout: SCREEN_TIMEOUT });
+  await game.tapNamed('botonTerms');
+  const opened = await opening;
+  await opened.waitForLoadState();
+  if (!opened.url().startsWith('https://zelquor.example/')) fail(`the terms opened ${opened.url()}`);
+  if (await opened.evaluate(() => window.opener !== null)) fail('the terms page can reach the game (window.opener is set)');
+  await opened.close();
+  if ((await game.dump()).screen !== 'Privacy') fail('opening the terms moved the game off the privacy screen');
+  await game.tapNamed('botonAceptar');
+  await game.waitForScreen('Inicio');
+}
+
+// After the first visit the service worker holds the whole game: with the
+// network gone, a reload still draws the main menu.
+async function checkOffline(game) {
+  const active = await game.page.evaluate(() => Promise.race([
+    navigator.serviceWorker.ready.then((registration) => Boolean(registration.active)),
+    new Promise((resolve) => setTimeout(() => resolve(false), 10000))]));
+  if (!active) fail('no service worker became active to keep the game offline');
+  await game.page.evaluate(() => new Promise((resolve) => {
+    if (navigator.serviceWorker.controller) resolve();
+    else navigator.serviceWorker.addEventListener('controllerchange', resolve, { once: true });
+  }));
+  await game.page.context().setOffline(true);
   try {
-    figures.menuDrawnMs = round2(await game.open(url));
-    const menu = await game.dump();
-    if (menu.screen !== 'Inicio') fail(`the page opened on "${menu.screen}", not the main menu`);
-    if (!named(menu, 'botonEasy')?.visible) fail('the main menu shows no botonEasy');
-    await keep('menu');
-
-    await openMemoryGame(game, 'botonEasy');
-    await keep('memory_easy');
-    const pairs = checkPairs(cardsByFace(await game.dump()));
-    await clearPairs(game, pairs);
-    const won = await waitForWin(game);
-    const wonTime = named(won, 'txtTime').text;
-    await game.screenshot('memory_easy_won');
-
     await game.open();
-    await game.tapNamed('botonRecords');
-    const records = await game.waitForScreen('Records');
-    await sleep(SETTLE_MS);
-    await game.screenshot('records');
-    const best = firstText(named(records, 'TimeEasy'));
-    if (best !== wonTime) fail(`after the reload the easy record shows ${JSON.stringify(best)}, not the ${wonTime} won`);
-
-    await game.tapNamed('botonBack');
-    await game.waitForScreen('Inicio');
-    await game.tapNamed('botonSudoku');
-    await game.waitFor('the sudoku to be made', (d) => d.screen === 'Sudoku' && named(d, 'loadingText')?.textColor[3] === 0);
-    await keep('sudoku');
-
-    await game.tapNamed('botonBack');
-    await game.waitForScreen('Inicio');
-    const board = await openMemoryGame(game, 'botonVeryHard');
-    await game.page.evaluate(() => window.zelquor.frameTimes());
-    await clearPairs(game, checkPairs(cardsByFace(board)).slice(0, 3));
-    const frames = (await game.page.evaluate(() => window.zelquor.frameTimes())).filter((f) => f.screen === 'Memory game');
-    if (frames.length < 10) fail(`only ${frames.length} frames were drawn while turning six cards`);
-    const engine = frames.map((f) => f.engineMs);
-    const draw = frames.map((f) => f.drawMs);
-    Object.assign(figures, {
-      frames: frames.length,
-      engineMsMedian: round2(median(engine)), engineMsP95: round2(percentile(engine, 0.95)),
-      drawMsMedian: round2(median(draw)), drawMsP95: round2(percentile(draw, 0.95)),
-    });
-    game.checkNoPageError();
-    return { screens, figures, game };
   } finally {
-    await context.close();
+    await game.page.context().setOffline(false);
   }
+}
+
+// What the frames of the largest board cost while three pairs are turned
+// up: the engine's and the drawing's milliseconds, the median and the 95th
+// percentile.
+async function frameCosts(game) {
+  const board = await openMemoryGame(game, 'botonVeryHard');
+  await game.page.evaluate(() => window.zelquor.frameTimes());
+  await clearPairs(game, checkPairs(cardsByFace(board)).slice(0, 3));
+  const frames = (await game.page.evaluate(() => window.zelquor.frameTimes())).filter((f) => f.screen === 'Memory game');
+  if (frames.length < 10) fail(`only ${frames.length} frames were drawn while turning six cards`);
+  const engine = frames.map((f) => f.engineMs);
+  const draw = frames.map((f) => f.drawMs);
+  return {
+    frames: frames.length,
+    engineMsMedian: round2(median(engine)), engineMsP95: round2(percentile(engine, 0.95)),
+    drawMsMedian: round2(median(draw)), drawMsP95: round2(percentile(draw, 0.95)),
+  };
 }
 
 // The whole test -----------------------------------------------------------------------------
@@ -583,7 +630,18 @@ async function main() {
   const { url, server } = await serveSite(options.site);
   const browser = await chromium.launch({ executablePath: found.executable, args: CHROMIUM_ARGS });
   try {
-    const { screens, figures, game } = await playInBrowser(browser, url, options.out, reference);
+    const context = await browser.newContext(PHONE);
+    const game = new GamePage(await context.newPage(), options.out);
+    const { screens, figures } = await play(game, url, reference).finally(async () => {
+      for (const line of game.consoleErrors) console.log(`console error: ${line}`);
+      for (const line of game.failedRequests) console.log(`failed request: ${line}`);
+      await context.close();
+    });
+    // The game writes its error lines to the console: a missing picture or
+    // a refused store is a fault here.
+    if (game.consoleErrors.length || game.failedRequests.length) {
+      fail('the page reported errors (listed above)');
+    }
     console.log(`menu drawn ${figures.menuDrawnMs} ms after the navigation`);
     const problems = [];
     figures.coarseDifference = {};
@@ -600,8 +658,6 @@ async function main() {
           `(at most ${COARSE_BLOCK_LIMIT}), greyscale at 1/${COARSE_SCALE}; see difference_${name}.png`);
       }
     }
-    for (const line of game.consoleErrors) console.log(`console error: ${line}`);
-    for (const line of game.failedRequests) console.log(`failed request: ${line}`);
     console.log(`FIGURES ${JSON.stringify(figures)}`);
     if (problems.length) fail(`the browser's screens differ from the headless program's:\n  ${problems.join('\n  ')}`);
     console.log(`browser test passed; screenshots in ${options.out}`);
