@@ -556,6 +556,27 @@ async function play(game, url, reference) {
   return { screens, figures };
 }
 
+// With the clock running, a hidden page draws no frame at all, and one shown
+// again goes on at once. Headless Chromium never hides a page, so the test
+// tells the page it is hidden as a browser would.
+async function checkHiddenPageDrawsNothing(game) {
+  const setHidden = (hidden) => game.page.evaluate((value) => {
+    Object.defineProperty(document, 'hidden', { configurable: true, get: () => value });
+    document.dispatchEvent(new Event('visibilitychange'));
+  }, hidden);
+  const framesIn = async (ms) => {
+    await game.page.evaluate(() => window.zelquor.frameTimes());
+    await sleep(ms);
+    return (await game.page.evaluate(() => window.zelquor.frameTimes())).length;
+  };
+  await setHidden(true);
+  const hidden = await framesIn(600);
+  await setHidden(false);
+  const shown = await framesIn(600);
+  if (hidden !== 0) fail(`the hidden page drew ${hidden} frames in 0.6 s`);
+  if (shown === 0) fail('the page shown again drew no frame of the running clock in 0.6 s');
+}
+
 // The privacy screen's terms open in a new tab that has no hold on the game.
 async function checkOpenedPage(game) {
   const context = game.page.context();
@@ -604,6 +625,7 @@ async function frameCosts(game) {
   await clearPairs(game, checkPairs(cardsByFace(board)).slice(0, 3));
   const frames = (await game.page.evaluate(() => window.zelquor.frameTimes())).filter((f) => f.screen === 'Memory game');
   if (frames.length < 10) fail(`only ${frames.length} frames were drawn while turning six cards`);
+  await checkHiddenPageDrawsNothing(game);
   const engine = frames.map((f) => f.engineMs);
   const draw = frames.map((f) => f.drawMs);
   return {
