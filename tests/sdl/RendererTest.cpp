@@ -216,6 +216,22 @@ TEST(TextRaster, LineBreakInALabelMakesTwoLines) {
   EXPECT_EQ(inkBands(platform::sdl::rasterizeText(part, 700, 200, 1)), 1);
 }
 
+TEST(TextRaster, AWrappingTextBreaksBetweenWordsNeverInsideOne) {
+  platform::Text part;
+  part.bold = true;
+  part.fontSize = 38;
+  part.minFontSize = 20;
+  part.wrap = true;
+  // Words that fit one to a line wrap at full size.
+  part.content = "Confidentialit\u00e9 des donn\u00e9es";
+  EXPECT_TRUE(platform::sdl::measureText(part, 382, 96, 38).fits);
+  EXPECT_EQ(inkBands(platform::sdl::rasterizeText(part, 382, 96, 1)), 2);
+  // One word wider than the box does not fit, so it shrinks and stays whole.
+  part.content = "Datenprivatsph\u00e4re";
+  EXPECT_FALSE(platform::sdl::measureText(part, 340, 96, 38).fits);
+  EXPECT_EQ(inkBands(platform::sdl::rasterizeText(part, 340, 96, 1)), 1);
+}
+
 TEST(TextRaster, MarkupIsShownAsTyped) {
   platform::Text part;
   part.content = "<b>&amp;</b>";

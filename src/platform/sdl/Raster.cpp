@@ -134,9 +134,11 @@ PlacedText placeText(const Text& text, int boxWidth, int boxHeight, float size) 
   // Pango warns on bytes that are not UTF-8, so they show as U+FFFD.
   pango_layout_set_text(layout, validUtf8(text.content).c_str(), -1);
   pango_layout_set_alignment(layout, alignmentOf(text.horizontal));
+  // Lines break between words only: a word too long for the box makes the
+  // text too wide, so it shrinks rather than show a word cut in two.
   if (text.wrap) {
     pango_layout_set_width(layout, boxWidth * PANGO_SCALE);
-    pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
+    pango_layout_set_wrap(layout, PANGO_WRAP_WORD);
   }
   setSize(layout, text, size);
   placed.logical = extents(layout);

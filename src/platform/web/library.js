@@ -43,29 +43,23 @@ var ZelquorLibrary = {
       return (bold ? 'bold ' : '') + px.toFixed(2) + 'px ' + ZQ.fontFamily;
     },
 
-    // Breaks a text into lines no wider than width where it can: between
-    // words, and inside a word only where the word alone is too wide.
+    // Breaks a text into lines no wider than width where it can, between
+    // words only: a word too long for the line stays whole and the text
+    // does not fit, so that it shrinks instead, as on the desktop.
     breakLines: function (ctx, content, width, wrap) {
       var paragraphs = content.split('\n');
       if (!wrap) return paragraphs;
       var lines = [];
       paragraphs.forEach(function (paragraph) {
-        var words = paragraph.split(' ');
         var line = '';
-        words.forEach(function (word) {
+        paragraph.split(' ').forEach(function (word) {
           var tried = line === '' ? word : line + ' ' + word;
-          if (ctx.measureText(tried).width <= width || tried === word && word === '') {
+          if (line === '' || ctx.measureText(tried).width <= width) {
             line = tried;
             return;
           }
-          if (line !== '') lines.push(line);
+          lines.push(line);
           line = word;
-          while (line.length > 1 && ctx.measureText(line).width > width) {
-            var cut = line.length - 1;
-            while (cut > 1 && ctx.measureText(line.slice(0, cut)).width > width) cut--;
-            lines.push(line.slice(0, cut));
-            line = line.slice(cut);
-          }
         });
         lines.push(line);
       });
