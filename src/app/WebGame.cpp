@@ -17,14 +17,15 @@ std::vector<std::string> namesOf(const std::vector<platform::LeaderboardInfo>& b
 
 }  // namespace
 
-WebGame::WebGame(std::ostream& logStream) : WebGame(logStream, allGames()) {}
+WebGame::WebGame(std::ostream& logStream, const Options& options) : WebGame(logStream, options, allGames()) {}
 
 // The art index and the word lists are built into the program's files.
-WebGame::WebGame(std::ostream& logStream, platform::GameCatalogue catalogue)
+WebGame::WebGame(std::ostream& logStream, const Options& options, platform::GameCatalogue catalogue)
     : log_(&logStream),
       storage_(log_),
       prefs_(storage_, log_),
       resources_(platform::web::readArtIndex("/art/index.txt", log_), "/assets", log_),
+      device_(options.deviceLanguage),
       ads_(results_, platform::local::AdAvailability::Network, std::move(catalogue.houseAdverts)),
       games_(results_,
              platform::local::LocalLeaderboards(
@@ -33,7 +34,7 @@ WebGame::WebGame(std::ostream& logStream, platform::GameCatalogue catalogue)
              std::move(catalogue.achievements), prefs_) {
   engine_ = std::make_unique<platform::Engine>(
       platform::EngineServices{prefs_, ads_, games_, resources_, device_, audio_, log_, results_},
-      std::move(catalogue.screens), std::random_device{}());
+      std::move(catalogue.screens), options.seed ? *options.seed : std::random_device{}());
   ads_.attach(*engine_);
   games_.attach(*engine_);
   engine_->tree().setTextMeasure(&textMeasure_);

@@ -3,6 +3,7 @@
 #include <iosfwd>
 #include <memory>
 
+#include "app/CommandLine.h"
 #include "platform/CallbackQueue.h"
 #include "platform/Engine.h"
 #include "platform/GameCatalogue.h"
@@ -22,12 +23,13 @@ namespace app {
 // engine that runs every screen.
 class WebGame {
  public:
-  explicit WebGame(std::ostream& logStream);
+  // options: the seed and the device language, when the page names them.
+  WebGame(std::ostream& logStream, const Options& options);
 
   platform::Engine& engine() { return *engine_; }
 
  private:
-  WebGame(std::ostream& logStream, platform::GameCatalogue catalogue);
+  WebGame(std::ostream& logStream, const Options& options, platform::GameCatalogue catalogue);
 
   platform::Log log_;
   platform::CallbackQueue results_;

@@ -83,7 +83,7 @@ endforeach()
 add_custom_target(zelquor_site_files DEPENDS ${site_art} ${site_fonts} ${site_pages})
 
 # The program, with the word lists and the art index inside it.
-add_executable(zelquor_web WebGame.cpp web_main.cpp)
+add_executable(zelquor_web CommandLine.cpp WebGame.cpp web_main.cpp)
 target_link_libraries(zelquor_web PRIVATE zelquor_catalogue zelquor_web_front)
 set_target_properties(zelquor_web PROPERTIES
   OUTPUT_NAME zelquor

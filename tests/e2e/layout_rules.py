@@ -97,8 +97,10 @@ def _box(shown):
     return e.get("ink", e["rect"]) if "text" in e and "interactable" not in e else e["rect"]
 
 
-def problems(dump):
-    """The faults of one dumped screen, each a line naming the elements."""
+def problems(dump, in_flight=None):
+    """The faults of one dumped screen, each a line naming the elements.
+    in_flight: part of the path of what a finger is dragging, which may lie
+    on anything it passes over."""
     found = []
     canvas = [0, 0, *dump["canvas"]]
     drawn = _drawn(dump)
@@ -126,8 +128,11 @@ def problems(dump):
             found.append(f"{item.name}: {_fmt(_box(item))} lies outside the play area {_fmt(canvas)}")
         if banner and _overlap(_box(item), banner.element["rect"]):
             found.append(f"{item.name}: {_fmt(_box(item))} lies under the banner")
+    dragged = (lambda s: in_flight in s.path) if in_flight else (lambda s: False)
     for i, a in enumerate(items):
         for b in items[i + 1:]:
+            if dragged(a) or dragged(b):
+                continue
             if _overlap(_box(a), _box(b)):
                 found.append(f"{a.name} {_fmt(_box(a))} and {b.name} {_fmt(_box(b))} overlap")
             elif _gap(_box(a), _box(b)) < GAP and not _in_one_grid(a, b):

@@ -18,6 +18,8 @@ from layout_rules import problems  # noqa: E402
 BINARY = None
 # The sheet shows two languages; every language must lay out as cleanly.
 LANGUAGES = ["en", "es", "fr", "de", "it", "pt"]
+# States photographed mid-drag, and the part of the tree the finger holds.
+IN_FLIGHT = {"sudoku_dragging": "/numbers/"}
 # A 16:9 window and a 3:4 one of the same height.
 LANDSCAPE, PORTRAIT = "1280x720", "540x720"
 
@@ -33,7 +35,7 @@ class CheckingTour(screen_tour.Tour):
         if settle:
             self.wait(settle)
         self.states.append(state)
-        self.found += [f"{state}: {line}" for line in problems(self.dump())]
+        self.found += [f"{state}: {line}" for line in problems(self.dump(), IN_FLIGHT.get(state))]
 
 
 def check_scene(scene, options, window, language):

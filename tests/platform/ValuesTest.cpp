@@ -2,6 +2,7 @@
 
 #include <limits>
 #include <set>
+#include <vector>
 
 #include "platform/Log.h"
 #include "platform/Media.h"
@@ -44,6 +45,19 @@ TEST(Random, FloatDrawStaysWithinBothEnds) {
 TEST(Random, SameSeedSameDraws) {
   platform::Random a(123), b(123);
   for (int i = 0; i < 50; ++i) ASSERT_EQ(a.range(0, 1000), b.range(0, 1000));
+}
+
+TEST(Random, ASeedDrawsTheSameOnEveryStandardLibrary) {
+  // mt19937's 10000th value is fixed by the C++ standard; the draws built on
+  // it must not depend on the library's distributions either.
+  std::mt19937 reference(5489u);
+  reference.discard(9999);
+  EXPECT_EQ(reference(), 4123659995u);
+  platform::Random random(5489u);
+  std::vector<int> draws;
+  for (int i = 0; i < 6; ++i) draws.push_back(random.range(0, 10));
+  // 3499211612, 581869302, 3890346734, 3586334585, 545404204, 4161255391 mod 10.
+  EXPECT_EQ(draws, (std::vector<int>{2, 2, 4, 5, 4, 1}));
 }
 
 TEST(SaturatingAdd, StaysInRange) {

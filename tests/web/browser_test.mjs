@@ -188,8 +188,7 @@ const within = (inner, outer, tolerance) => inner[0] >= outer[0] - tolerance && 
   inner[0] + inner[2] <= outer[0] + outer[2] + tolerance && inner[1] + inner[3] <= outer[1] + outer[3] + tolerance;
 
 // Each shown button and text of the headless screen that the browser shows
-// elsewhere, or not at all. Where, not what: the sudoku's clues differ from
-// run to run.
+// elsewhere, with other words, or not at all. Both dealt with one seed.
 function rectDifferences(headless, browser) {
   const found = [];
   const theirs = keyedElements(browser);
@@ -200,6 +199,8 @@ function rectDifferences(headless, browser) {
       found.push(`${key} is not shown in the browser`);
     } else if (element.rect.some((v, i) => Math.abs(v - other.element.rect[i]) > RECT_TOLERANCE)) {
       found.push(`${key} lies at ${formatRect(other.element.rect)} in the browser, ${formatRect(element.rect)} headless`);
+    } else if (isShownText(element) && element.text !== other.element.text) {
+      found.push(`${key} says ${JSON.stringify(other.element.text)} in the browser, ${JSON.stringify(element.text)} headless`);
     }
   }
   return found;
@@ -332,41 +333,46 @@ class GamePage {
 
 // The headless program ---------------------------------------------------------------------
 
-// Each run deals its own sudoku clues, so the pictures are compared without
-// the board (`dealt`); its cells' rects are compared all the same.
+// Both sides deal with one seed, so that a screen shows the same cards and
+// clues in the browser and in the headless program. Each run starts afresh
+// with it: run 1 photographs the menu and an easy game, run 2 the sudoku,
+// as the browser's fresh page does.
+const SEED = 7;
 const HEADLESS_SCREENS = [
-  { name: 'menu', screen: 'Inicio', steps: ['wait 0.5'], dealt: [] },
-  { name: 'memory_easy', screen: 'Memory game', steps: ['tap botonEasy', 'wait 2'], dealt: [] },
-  { name: 'sudoku', screen: 'Sudoku', steps: ['back', 'wait 1', 'tap botonSudoku', 'wait 5'], dealt: ['board'] },
+  { run: 1, name: 'menu', screen: 'Inicio', steps: ['wait 0.5'] },
+  { run: 1, name: 'memory_easy', screen: 'Memory game', steps: ['tap botonEasy', 'wait 2'] },
+  { run: 2, name: 'sudoku', screen: 'Sudoku', steps: ['wait 0.5', 'tap botonSudoku', 'wait 5'] },
 ];
 
-// Dumps and screenshots of the screens above from one run of the headless
-// program at the phone's device pixels.
+// Dumps and screenshots of the screens above from the headless program at
+// the phone's device pixels.
 async function runHeadless(zelquor, outDir) {
   const work = fs.mkdtempSync(path.join(os.tmpdir(), 'zelquor-web-test-'));
   const shotOf = (name) => path.join(outDir, `headless_${name}.png`);
   const dumpOf = (name) => path.join(work, `${name}.json`);
-  const script = HEADLESS_SCREENS.flatMap(({ name, steps }) => [...steps, `dump ${dumpOf(name)}`,
-    `screenshot ${shotOf(name)}`]);
   if (/\s/.test(work + outDir)) fail(`the automation mode reads file names as words: ${outDir} may hold no spaces`);
-  fs.writeFileSync(path.join(work, 'script.txt'), `${script.join('\n')}\n`);
-  const args = ['--headless', '--window', HEADLESS_WINDOW, '--device-language', 'en',
-    '--data-dir', path.join(work, 'data'), '--script', path.join(work, 'script.txt')];
-  const child = spawn(zelquor, args, { cwd: work, stdio: ['ignore', 'ignore', 'pipe'] });
-  let errors = '';
-  child.stderr.on('data', (chunk) => { errors += chunk; });
-  const code = await new Promise((resolve, reject) => {
-    child.once('error', reject);
-    child.once('close', resolve);
-  });
   try {
-    if (code !== 0) fail(`the headless program exited with ${code}:\n${errors.trim().split('\n').slice(-10).join('\n')}`);
+    for (const run of new Set(HEADLESS_SCREENS.map((screen) => screen.run))) {
+      const script = HEADLESS_SCREENS.filter((screen) => screen.run === run)
+        .flatMap(({ name, steps }) => [...steps, `dump ${dumpOf(name)}`, `screenshot ${shotOf(name)}`]);
+      const scriptFile = path.join(work, `script${run}.txt`);
+      fs.writeFileSync(scriptFile, `${script.join('\n')}\n`);
+      const args = ['--headless', '--window', HEADLESS_WINDOW, '--device-language', 'en', '--seed', String(SEED),
+        '--data-dir', path.join(work, `data${run}`), '--script', scriptFile];
+      const child = spawn(zelquor, args, { cwd: work, stdio: ['ignore', 'ignore', 'pipe'] });
+      let errors = '';
+      child.stderr.on('data', (chunk) => { errors += chunk; });
+      const code = await new Promise((resolve, reject) => {
+        child.once('error', reject);
+        child.once('close', resolve);
+      });
+      if (code !== 0) fail(`the headless program exited with ${code}:\n${errors.trim().split('\n').slice(-10).join('\n')}`);
+    }
     const screens = {};
-    for (const { name, screen, dealt } of HEADLESS_SCREENS) {
+    for (const { name, screen } of HEADLESS_SCREENS) {
       const dump = JSON.parse(fs.readFileSync(dumpOf(name), 'utf8'));
       if (dump.screen !== screen) fail(`the headless program showed "${dump.screen}", not "${screen}"`);
-      const left = dealt.map((element) => named(dump, element)?.rect ?? fail(`no ${element} on "${screen}"`));
-      screens[name] = { dump, screenshot: shotOf(name), left: left.map((rect) => windowFraction(rect, dump.window)) };
+      screens[name] = { dump, screenshot: shotOf(name) };
     }
     return screens;
   } finally {
@@ -376,21 +382,14 @@ async function runHeadless(zelquor, outDir) {
 
 // Pictures -----------------------------------------------------------------------------------
 
-// A rect in canvas units as fractions of the window from its top left:
-// [left, top, width, height].
-function windowFraction([x, y, w, h], [wx, wy, ww, wh]) {
-  return [(x - wx) / ww, (wy + wh - y - h) / wh, w / ww, h / wh];
-}
-
 // How much two PNGs differ in greyscale at 1/COARSE_SCALE of the
-// reference's size, outside the parts left out (window fractions): the
-// mean and the worst block's mean, decoded and scaled by the browser
-// itself. Writes the difference, brightened, with the parts left out in blue.
-async function coarseDifference(browser, shown, reference, left, diffFile) {
+// reference's size: the mean and the worst block's mean, decoded and scaled
+// by the browser itself. Writes the difference, brightened.
+async function coarseDifference(browser, shown, reference, diffFile) {
   const page = await browser.newPage();
   try {
     const asUrl = (file) => `data:image/png;base64,${fs.readFileSync(file).toString('base64')}`;
-    const result = await page.evaluate(async ([a, b, scale, block, leftOut]) => {
+    const result = await page.evaluate(async ([a, b, scale, block]) => {
       const load = (src) => new Promise((resolve, reject) => {
         const image = new Image();
         image.onload = () => resolve(image);
@@ -412,37 +411,29 @@ async function coarseDifference(browser, shown, reference, left, diffFile) {
           (_, i) => 0.299 * rgba[4 * i] + 0.587 * rgba[4 * i + 1] + 0.114 * rgba[4 * i + 2]);
       };
       const [p, q] = [grey(first), grey(second)];
-      const counted = Uint8Array.from({ length: width * height }, (_, i) => {
-        const u = (i % width + 0.5) / width, v = (Math.floor(i / width) + 0.5) / height;
-        return leftOut.some(([x, y, w, h]) => u >= x && u <= x + w && v >= y && v <= y + h) ? 0 : 1;
-      });
       const difference = Float32Array.from(p, (value, i) => Math.abs(value - q[i]));
       const meanOver = (x0, y0, w, h) => {
-        let total = 0, n = 0;
+        let total = 0;
         for (let y = y0; y < y0 + h; y++) {
-          for (let x = x0; x < x0 + w; x++) {
-            total += counted[y * width + x] * difference[y * width + x];
-            n += counted[y * width + x];
-          }
+          for (let x = x0; x < x0 + w; x++) total += difference[y * width + x];
         }
-        return { mean: n ? total / n : 0, n };
+        return total / (w * h);
       };
       // Blocks overlap by half, so that a fault on a block's edge still fills one.
       let worst = 0;
       for (let y = 0; y + block <= height; y += block / 2) {
         for (let x = 0; x + block <= width; x += block / 2) {
-          const { mean, n } = meanOver(x, y, block, block);
-          if (2 * n >= block * block) worst = Math.max(worst, mean);
+          worst = Math.max(worst, meanOver(x, y, block, block));
         }
       }
       const picture = context.createImageData(width, height);
       difference.forEach((d, i) => {
         const shade = Math.min(255, 4 * d);
-        picture.data.set(counted[i] ? [shade, shade, shade, 255] : [0, 0, 160, 255], 4 * i);
+        picture.data.set([shade, shade, shade, 255], 4 * i);
       });
       context.putImageData(picture, 0, 0);
-      return { mean: meanOver(0, 0, width, height).mean, worstBlock: worst, diff: canvas.toDataURL('image/png') };
-    }, [asUrl(shown), asUrl(reference), COARSE_SCALE, COARSE_BLOCK, left]);
+      return { mean: meanOver(0, 0, width, height), worstBlock: worst, diff: canvas.toDataURL('image/png') };
+    }, [asUrl(shown), asUrl(reference), COARSE_SCALE, COARSE_BLOCK]);
     fs.writeFileSync(diffFile, Buffer.from(result.diff.split(',')[1], 'base64'));
     return { mean: result.mean, worstBlock: result.worstBlock };
   } finally {
@@ -541,8 +532,8 @@ async function play(game, url, reference) {
   if (best === '-') fail('after the reload the easy record shows no best time');
   if (best !== wonTime) fail(`after the reload the easy record shows ${JSON.stringify(best)}, not the ${wonTime} won`);
 
-  await game.tapNamed('botonBack');
-  await game.waitForScreen('Inicio');
+  // A fresh page deals the sudoku the headless program's second run deals.
+  await game.open(url);
   await game.tapNamed('botonSudoku');
   await game.waitFor('the sudoku to be made', (d) => d.screen === 'Sudoku' && named(d, 'loadingText')?.textColor[3] === 0);
   await keep('sudoku');
@@ -654,7 +645,7 @@ async function main() {
   try {
     const context = await browser.newContext(PHONE);
     const game = new GamePage(await context.newPage(), options.out);
-    const { screens, figures } = await play(game, url, reference).finally(async () => {
+    const { screens, figures } = await play(game, `${url}?seed=${SEED}`, reference).finally(async () => {
       for (const line of game.consoleErrors) console.log(`console error: ${line}`);
       for (const line of game.failedRequests) console.log(`failed request: ${line}`);
       await context.close();
@@ -672,7 +663,7 @@ async function main() {
       problems.push(...rectDifferences(reference[name].dump, ours.dump).map((line) => `${name}: ${line}`));
       problems.push(...textProblems(ours.dump).map((line) => `${name}: ${line}`));
       const difference = await coarseDifference(browser, ours.screenshot, reference[name].screenshot,
-        reference[name].left, path.join(options.out, `difference_${name}.png`));
+        path.join(options.out, `difference_${name}.png`));
       figures.coarseDifference[name] = { mean: round2(difference.mean), worstBlock: round2(difference.worstBlock) };
       if (difference.mean > COARSE_MEAN_LIMIT || difference.worstBlock > COARSE_BLOCK_LIMIT) {
         problems.push(`${name}: the screenshot differs from the headless one by a mean of ${difference.mean.toFixed(2)} ` +

@@ -9,6 +9,7 @@
 namespace platform::web {
 
 std::string WebDevice::language() {
+  if (language_) return *language_;
   std::unique_ptr<char, decltype(&std::free)> tag(zq_language(), &std::free);
   return tag ? std::string(tag.get()) : std::string();
 }

@@ -30,8 +30,16 @@
     return document.fonts ? document.fonts.load(weight + ' 16px "Zelquor Sans"') : Promise.resolve();
   });
 
+  // What the address asks for: ?seed=N deals a game again, ?language=xx
+  // plays in another language than the browser's.
+  var query = new URLSearchParams(location.search);
+  var options = [];
+  if (query.has('seed')) options.push('--seed', query.get('seed'));
+  if (query.has('language')) options.push('--device-language', query.get('language'));
+
   window.Module = {
     canvas: document.getElementById('game'),
+    arguments: options,
     // The game measures its texts as it lays them out: the font must be in first.
     preRun: [function () {
       Module.addRunDependency('fonts');
