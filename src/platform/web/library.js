@@ -8,7 +8,7 @@ var ZelquorLibrary = {
     frontEnd: 0,
     canvas: null,
     ctx: null,
-    pictures: [],        // by id: {name, image, state: 'new'|'loading'|'ready'|'failed'}
+    pictures: [],        // by id: {name, image, state: 'new'|'loading'|'ready'|'failed', wanted: asked for by a frame}
     pictureIds: {},
     tinted: null,        // tinted copies of pictures, by id and colour
     layouts: null,       // laid-out texts, by everything that shapes them
@@ -134,7 +134,7 @@ var ZelquorLibrary = {
     idOf: function (name) {
       if (ZQ.pictureIds[name] !== undefined) return ZQ.pictureIds[name];
       var id = ZQ.pictures.length;
-      ZQ.pictures.push({name: name, image: null, state: 'new'});
+      ZQ.pictures.push({name: name, image: null, state: 'new', wanted: false});
       ZQ.pictureIds[name] = id;
       return id;
     },
@@ -145,15 +145,17 @@ var ZelquorLibrary = {
       picture.state = 'loading';
       var image = new Image();
       image.decoding = 'async';
+      // A frame held back for this picture goes on; one loaded ahead of
+      // time costs nothing until it is drawn.
       image.onload = function () {
         picture.image = image;
         picture.state = 'ready';
-        ZQ.redraw();
+        if (picture.wanted) ZQ.schedule(0);
       };
       image.onerror = function () {
         picture.state = 'failed';
         console.error('Missing picture "' + picture.name + '"');
-        ZQ.redraw();
+        if (picture.wanted) ZQ.schedule(0);
       };
       image.src = 'art/' + picture.name + '.webp';
       return picture;
@@ -394,8 +396,9 @@ var ZelquorLibrary = {
   // Asking starts its loading.
   zq_picture_ready__deps: ['$ZQ'],
   zq_picture_ready: function (id) {
-    var state = ZQ.picture(id).state;
-    return state === 'ready' || state === 'failed' ? 1 : 0;
+    var picture = ZQ.picture(id);
+    picture.wanted = true;
+    return picture.state === 'ready' || picture.state === 'failed' ? 1 : 0;
   },
 
   zq_picture__deps: ['$ZQ'],
