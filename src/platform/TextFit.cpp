@@ -1,6 +1,7 @@
 #include "platform/TextFit.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace platform {
 
@@ -41,6 +42,16 @@ FittedText fittedAt(const Text& text, const FittedText& own, float fontSize, Vec
   Text shown = text;
   shown.wrap = own.wrap;
   return {fontSize, own.wrap, measure.measure(shown, fontSize, box, pixelsPerUnit)};
+}
+
+TextExtent PixelTextMeasure::measure(const Text& text, float fontSize, Vec2 box, float pixelsPerUnit) const {
+  if (text.content.empty()) return {true, {}};
+  const int width = static_cast<int>(std::lround(box.x * pixelsPerUnit));
+  const int height = static_cast<int>(std::lround(box.y * pixelsPerUnit));
+  if (width < 1 || height < 1 || pixelsPerUnit <= 0) return {};
+  const PixelTextExtent m = measurePixels(text, fontSize * pixelsPerUnit, width, height);
+  const auto units = [pixelsPerUnit](double pixels) { return static_cast<float>(pixels / pixelsPerUnit); };
+  return {m.fits, {units(m.inkLeft), units(m.inkTop), units(m.inkWidth), units(m.inkHeight)}};
 }
 
 }  // namespace platform

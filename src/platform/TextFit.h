@@ -30,6 +30,27 @@ class TextMeasure {
   virtual TextExtent measure(const Text& text, float fontSize, Vec2 box, float pixelsPerUnit) const = 0;
 };
 
+// A text laid out in whole output pixels: whether it fits its box, and its
+// ink from the box's top-left corner.
+struct PixelTextExtent {
+  bool fits = false;
+  double inkLeft = 0;
+  double inkTop = 0;
+  double inkWidth = 0;
+  double inkHeight = 0;
+};
+
+// A measure for a front end that lays texts out in its output's pixels: the
+// box is rounded to whole pixels as the drawing rounds it, and the ink comes
+// back in canvas units.
+class PixelTextMeasure : public TextMeasure {
+ public:
+  TextExtent measure(const Text& text, float fontSize, Vec2 box, float pixelsPerUnit) const final;
+
+ protected:
+  virtual PixelTextExtent measurePixels(const Text& text, float fontPixels, int boxWidth, int boxHeight) const = 0;
+};
+
 // What a text shows at: its size and whether it breaks onto more lines.
 struct FittedText {
   float fontSize = 0;

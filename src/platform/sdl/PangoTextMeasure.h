@@ -5,9 +5,9 @@
 namespace platform::sdl {
 
 // Measures texts as the desktop's drawing lays them out, with Pango.
-class PangoTextMeasure : public TextMeasure {
- public:
-  TextExtent measure(const Text& text, float fontSize, Vec2 box, float pixelsPerUnit) const override;
+class PangoTextMeasure final : public PixelTextMeasure {
+ protected:
+  PixelTextExtent measurePixels(const Text& text, float fontPixels, int boxWidth, int boxHeight) const override;
 };
 
 }  // namespace platform::sdl

@@ -164,10 +164,10 @@ bool fitsBox(const PlacedText& placed, int boxWidth, int boxHeight) {
 
 }  // namespace
 
-TextMeasurement measureText(const Text& text, int boxWidth, int boxHeight, float fontPixels) {
+PixelTextExtent measureText(const Text& text, int boxWidth, int boxHeight, float fontPixels) {
   if (boxWidth <= 0 || boxHeight <= 0 || text.content.empty()) return {};
   const PlacedText placed = placeText(text, boxWidth, boxHeight, fontPixels);
-  TextMeasurement measured;
+  PixelTextExtent measured;
   measured.fits = fitsBox(placed, boxWidth, boxHeight);
   measured.inkLeft = placed.x + placed.ink.x;
   measured.inkTop = placed.y + placed.ink.y;

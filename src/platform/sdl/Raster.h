@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/Parts.h"
+#include "platform/TextFit.h"
 
 namespace platform::sdl {
 
@@ -20,14 +21,7 @@ struct Pixels {
 
 // Where a text laid out at a size lands in its box, in pixels from the
 // box's top-left corner, and whether it fits there.
-struct TextMeasurement {
-  bool fits = false;
-  double inkLeft = 0;
-  double inkTop = 0;
-  double inkWidth = 0;
-  double inkHeight = 0;
-};
-TextMeasurement measureText(const Text& text, int boxWidth, int boxHeight, float fontPixels);
+PixelTextExtent measureText(const Text& text, int boxWidth, int boxHeight, float fontPixels);
 
 // Lays a text out with Pango into a box of pixels: wrapping, alignment, and
 // shrinking until it fits when the text allows it. Fontconfig falls back to

@@ -5,9 +5,9 @@
 namespace platform::web {
 
 // Lays texts out as the canvas draws them, with the page's fonts.
-class CanvasTextMeasure final : public TextMeasure {
- public:
-  TextExtent measure(const Text& text, float fontSize, Vec2 box, float pixelsPerUnit) const override;
+class CanvasTextMeasure final : public PixelTextMeasure {
+ protected:
+  PixelTextExtent measurePixels(const Text& text, float fontPixels, int boxWidth, int boxHeight) const override;
 };
 
 }  // namespace platform::web
