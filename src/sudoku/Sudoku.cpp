@@ -19,7 +19,7 @@ namespace {
 using platform::Element;
 using Clock = std::chrono::steady_clock;
 
-// Selection that would hold a frame longer goes on in the next one.
+// On a slow device selection goes on in the next frame sooner than its count says.
 constexpr auto kFrameBudget = std::chrono::milliseconds(25);
 
 std::string digitText(int digit) { return digit == 0 ? std::string() : std::to_string(digit); }
@@ -118,11 +118,13 @@ platform::Sequence Sudoku::getClues() {
   ClueSelection selection(clueGeneratorType, maxClues, maxAttempts);
   selecting_ = true;
   auto sliceStart = Clock::now();
+  int inThisFrame = 0;
   while (!selection.done(cells)) {
     selection.attempt(cells, draw);
-    if (Clock::now() - sliceStart < kFrameBudget) continue;
+    if (++inThisFrame < attemptsPerFrame && Clock::now() - sliceStart < kFrameBudget) continue;
     co_await platform::nextFrame();
     sliceStart = Clock::now();
+    inThisFrame = 0;
   }
   if (!selection.finish(cells)) {
     log().error("Sudoku: no puzzle with at most " + std::to_string(maxClues) + " clues in " +

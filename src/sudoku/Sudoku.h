@@ -20,6 +20,9 @@ class Sudoku : public platform::BehaviourOf<Sudoku> {
   int simpleClueGeneratorMinClues = 30;
   // A limit no attempt reaches ends after this many with the fewest clues.
   int maxAttempts = ClueSelection::kMaxAttempts;
+  // Selection yields to the next frame after this many attempts, or sooner
+  // when a slow device has used its frame's share of time.
+  int attemptsPerFrame = 8;
   float effectTime = 1.5f;
   float fadeSpeed = 2;
   platform::Color clueColor, clueLabelColor, emptyColor, labelColor, correctColor, wrongColor, conflictColor;

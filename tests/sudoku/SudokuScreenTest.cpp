@@ -266,6 +266,96 @@ TEST_F(Revealed, AFingerDropsAsTheMouseDoesAndACancelledTouchWritesNothing) {
   for (int i = 0; i < 81; ++i) EXPECT_FALSE(screen.cellAt(i).outlineShown());
 }
 
+// A mouse or a finger, moved a frame at a time as a player's hand is.
+struct Hand {
+  SudokuScreen& screen;
+  bool finger;
+  static constexpr int kFinger = 3;
+
+  platform::headless::HeadlessFrontEnd& input() { return screen.host().frontEnd(); }
+  void press(Vec2 at) {
+    finger ? input().touchBegin(kFinger, at) : input().mouseDown(at);
+    screen.host().frame();
+  }
+  void move(Vec2 at) {
+    finger ? input().touchMove(kFinger, at) : input().mouseMove(at);
+    screen.host().frame();
+  }
+  void release(Vec2 at) {
+    finger ? input().touchEnd(kFinger, at) : input().mouseUp(at);
+    screen.host().frame();
+  }
+};
+
+Vec2 drawnCentre(Element element) { return element.worldRect().center(); }
+
+// The player watches the number, not the pointer: the hand moves until the
+// number is drawn over the cell, wherever the number hangs from the hand.
+TEST_F(Revealed, ANumberDrawnOverAnEmptyCellLightsItAndIsDroppedCentredThere) {
+  for (const bool finger : {false, true}) {
+    const int digit = finger ? 8 : 4;
+    const int index = screen.firstEmptyCell(finger ? screen.firstEmptyCell() : -1);
+    Hand hand{screen, finger};
+    const Element number = screen.number(digit);
+    Vec2 at = drawnCentre(number);
+    hand.press(at);
+    for (int step = 0; step < 3; ++step) {
+      at = at + (drawnCentre(screen.cellAt(index)) - drawnCentre(number)) * 0.5f;
+      hand.move(at);
+    }
+    at = at + (drawnCentre(screen.cellAt(index)) - drawnCentre(number));
+    hand.move(at);
+    ASSERT_LT(platform::distance(drawnCentre(number), drawnCentre(screen.cellAt(index))), 0.5f)
+        << "finger " << finger;
+    if (finger) {
+      EXPECT_GT(drawnCentre(number).y, at.y + 50) << "the finger hides no part of the number";
+    }
+    for (int i = 0; i < 81; ++i) EXPECT_EQ(screen.cellAt(i).outlineShown(), i == index) << "cell " << i;
+    hand.release(at);
+    EXPECT_EQ(label(index), std::to_string(digit)) << "finger " << finger;
+    EXPECT_LT(platform::distance(drawnCentre(number), drawnCentre(screen.cellAt(index))), 0.5f)
+        << "the drop shows centred on the cell";
+    screen.host().advance(0.4);
+  }
+}
+
+// A quick player takes the number up again before it is back in its place:
+// from the cell it was dropped on, or on its way home, by a press on its
+// place in the panel or on the number where it is drawn.
+TEST_F(Revealed, ANumberPressedSoonAfterADropOrOnItsWayHomeIsCarriedAtOnce) {
+  struct Case {
+    const char* what;
+    bool refused;       // the first drop lands beyond reach and glides home
+    bool pressAtHome;   // else where the number is drawn
+  };
+  for (const Case& c : {Case{"after a drop, on its place", false, true},
+                        Case{"gliding, on its place", true, true},
+                        Case{"gliding, where it is", true, false}}) {
+    const int first = leftEdgeCell(screen);
+    const int second = screen.firstEmptyCell(first);
+    const float reach = screen.dragger(7).maxDropDistance;
+    const Vec2 home = screen.dragger(7).home();
+    screen.game().fill(first, "");
+    screen.drop(7, first, {c.refused ? -(reach + 40) : 0, 0});
+    screen.host().advance(0.05);
+    ASSERT_TRUE(c.refused ? screen.dragger(7).gliding() : screen.dragger(7).dropping()) << c.what;
+
+    Hand hand{screen, false};
+    const Vec2 from = c.pressAtHome ? home : drawnCentre(screen.number(7));
+    hand.press(from);
+    hand.move(from + Vec2{0, 40});
+    EXPECT_LT(platform::distance(screen.number(7).worldPosition(), from + Vec2{0, 40}), 0.5f)
+        << c.what << ": the number is in the hand";
+    EXPECT_FALSE(screen.number(7).flag("end")) << c.what;
+    hand.move(screen.cellAt(second).worldPosition());
+    hand.release(screen.cellAt(second).worldPosition());
+    EXPECT_EQ(label(second), "7") << c.what;
+    screen.host().advance(0.4);
+    EXPECT_TRUE(platform::samePosition(screen.number(7).worldPosition(), home)) << c.what;
+    screen.game().fill(second, "");
+  }
+}
+
 TEST_F(Revealed, ADigitAgainstItsRowColumnOrBoxShowsTheConflictWhileItStands) {
   const int index = screen.firstEmptyCell();
   // A digit given elsewhere in the cell's box.
@@ -394,10 +484,51 @@ TEST(SudokuLimit, ALimitOfEightyOneOrMoreShowsEveryCellAsAClue) {
   EXPECT_EQ(sudoku::clues(screen.game().cells), 81);
 }
 
+// The handle lies inside the track at every limit, takes a press anywhere it
+// is drawn, stays put under a tap and follows a finger that moves it.
+TEST(SudokuLimit, TheHandleIsTakenWhereItIsDrawnAtEveryLimit) {
+  for (const int limit : {sudoku::kSliderMin, 50, sudoku::kSliderMax}) {
+    SudokuSetup setup;
+    setup.ints["max clues"] = limit;
+    SudokuScreen screen(setup);
+    screen.open();
+    screen.host().frame();
+    const Element slider = screen.game().maxCluesSlider;
+    const platform::Rect track = slider.worldRect();
+    const platform::Rect handle = screen.game().maxCluesHandle.worldRect();
+    EXPECT_GE(handle.x, track.x - 0.01f) << limit;
+    EXPECT_LE(handle.x + handle.width, track.x + track.width + 0.01f) << limit;
+
+    const Vec2 rim{handle.center().x + handle.width / 4, handle.y + handle.height - 2};
+    ASSERT_GT(rim.y, track.y + track.height) << "the rim stands above the track";
+    screen.host().tapAt(rim);
+    screen.host().tapAt(handle.center());
+    EXPECT_EQ(screen.game().maxCluesNow(), limit) << "a tap on the handle keeps the limit";
+    EXPECT_EQ(slider.sliderValue(), static_cast<float>(limit));
+
+    const float way = limit == sudoku::kSliderMax ? -120.0f : 120.0f;
+    platform::headless::HeadlessFrontEnd& input = screen.host().frontEnd();
+    input.mouseDown(rim);
+    screen.host().frame();
+    input.mouseMove(rim + Vec2{way, 0});
+    screen.host().frame();
+    input.mouseUp(rim + Vec2{way, 0});
+    screen.host().frame();
+    const float perClue = (track.width - handle.width) / (sudoku::kSliderMax - sudoku::kSliderMin);
+    const float moved = screen.game().maxCluesHandle.worldRect().center().x - handle.center().x;
+    EXPECT_NEAR(moved, way, perClue / 2 + 0.01f) << limit << ": the handle moves with the finger";
+    EXPECT_NE(screen.game().maxCluesNow(), limit);
+    EXPECT_EQ(screen.host().prefs().getInt("max clues"), screen.game().maxCluesNow());
+  }
+}
+
 TEST(SudokuLimit, AnUnreachableLimitEndsWithTheFewestCluesSpreadOverFrames) {
   SudokuSetup setup;
   setup.ints["max clues"] = 17;
-  setup.tweak = [](sudoku::Sudoku& game) { game.maxAttempts = 60; };
+  setup.tweak = [](sudoku::Sudoku& game) {
+    game.maxAttempts = 60;
+    game.attemptsPerFrame = 4;
+  };
   SudokuScreen screen(setup);
   screen.open();
   int frames = 0;
@@ -406,7 +537,8 @@ TEST(SudokuLimit, AnUnreachableLimitEndsWithTheFewestCluesSpreadOverFrames) {
     if (screen.game().selecting()) ++frames;
   }
   ASSERT_TRUE(screen.game().ready());
-  EXPECT_GT(frames, 0) << "sixty attempts do not fit one frame";
+  // A slow machine may take more frames than the count asks, never fewer.
+  EXPECT_GE(frames, 60 / 4) << "selection yields after every four attempts";
   EXPECT_TRUE(screen.host().loggedError("Sudoku: no puzzle with at most 17 clues in 60 attempts; showing one with " +
                                         std::to_string(sudoku::clues(screen.game().cells))));
   EXPECT_GT(sudoku::clues(screen.game().cells), 17);
