@@ -18,6 +18,11 @@ bool takesPointer(const Node& node) {
                      [](const auto& b) { return dynamic_cast<const DragHandler*>(b.get()) != nullptr; });
 }
 
+bool contains(const ElementFrame& frame, Vec2 point) {
+  const auto inverse = frame.world.inverse();
+  return inverse && frame.local.contains(inverse->apply(point));
+}
+
 // The point between the anchors that the pivot picks, in the parent's space.
 Vec2 anchorReference(const Rect& parent, const RectTransform& t) {
   const Vec2 span = t.anchorMax - t.anchorMin;
@@ -442,9 +447,12 @@ void ElementTree::layoutNode(std::uint32_t index) {
     const auto childAt = [&](int i) -> Node* {
       return i >= 0 && i < static_cast<int>(node.children.size()) ? &at(node.children[i]) : nullptr;
     };
+    // The handle travels inside the track: its left edge on the track's at
+    // the least value, its right edge on the track's at the most.
     if (Node* knob = childAt(slider.handleChild)) {
+      const float centreOffset = (0.5f - at01) * knob->transform.sizeDelta.x;
       moved |= assign(knob->transform.anchorMin.x, at01) | assign(knob->transform.anchorMax.x, at01) |
-               assign(knob->transform.anchoredPosition.x, 0.0f);
+               assign(knob->transform.pivot.x, 0.5f) | assign(knob->transform.anchoredPosition.x, centreOffset);
     }
     if (Node* fill = childAt(slider.fillChild)) moved |= assign(fill->transform.anchorMax.x, at01);
   }
@@ -510,12 +518,15 @@ void ElementTree::hitNode(std::uint32_t index, const ElementFrame& parent, Vec2 
   const Node& node = at(index);
   if (!node.activeSelf || node.destroying) return;
   const ElementFrame frame = childFrame(parent, node);
-  if (takesPointer(node)) {
-    if (const auto inverse = frame.world.inverse(); inverse && frame.local.contains(inverse->apply(point))) {
-      hit = index;
-    }
-  }
+  if (takesPointer(node) && (contains(frame, point) || onSliderHandle(node, frame, point))) hit = index;
   for (std::uint32_t child : node.children) hitNode(child, frame, point, hit);
+}
+
+bool ElementTree::onSliderHandle(const Node& node, const ElementFrame& frame, Vec2 point) const {
+  const auto& slider = node.slot<Slider>();
+  if (!slider || slider->handleChild < 0 || slider->handleChild >= static_cast<int>(node.children.size())) return false;
+  const Node& knob = at(node.children[static_cast<std::size_t>(slider->handleChild)]);
+  return knob.activeSelf && contains(childFrame(frame, knob), point);
 }
 
 }  // namespace platform

@@ -120,6 +120,8 @@ class ElementTree {
   void fitNode(std::uint32_t index, const ElementFrame& parent, TextGroups& groups);
   void visitNode(std::uint32_t index, const ElementFrame& parent, float alpha, const Visitor& visit) const;
   void hitNode(std::uint32_t index, const ElementFrame& parent, Vec2 point, std::uint32_t& hit) const;
+  // A slider's handle may reach past its track; all of it takes presses.
+  bool onSliderHandle(const Node& node, const ElementFrame& frame, Vec2 point) const;
   Element findIn(std::uint32_t index, std::string_view name, bool shownOnly) const;
   void collectTagged(std::uint32_t index, std::string_view tag, std::vector<Element>& out) const;
 

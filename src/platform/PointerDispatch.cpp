@@ -1,6 +1,7 @@
 #include "platform/PointerDispatch.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "platform/Behaviour.h"
 #include "platform/ElementTree.h"
@@ -21,14 +22,32 @@ void setPressed(Element element, bool pressed) {
   if (auto* button = element.part<Button>()) button->pressed = pressed && button->interactable;
 }
 
-// The slider's value at the pointer, along its width.
-void slideTo(Element slider, Vec2 position) {
+Element handleOf(Element slider) {
+  const auto* part = slider.view<Slider>();
+  return part != nullptr && part->handleChild >= 0 ? slider.child(part->handleChild) : Element();
+}
+
+// The slider's value that puts its handle's centre at x; the handle's
+// centre runs from half its width inside one end of the track to the other.
+void slideTo(Element slider, float x) {
   const auto* part = slider.view<Slider>();
   if (part == nullptr) return;
-  const Rect area = slider.worldRect();
-  if (area.width <= 0) return;
-  const float t = std::clamp((position.x - area.x) / area.width, 0.0f, 1.0f);
+  const Rect track = slider.worldRect();
+  const Element handle = handleOf(slider);
+  const float handleWidth = handle.visible() ? std::min(handle.worldRect().width, track.width) : 0;
+  const float travel = track.width - handleWidth;
+  if (travel <= 0) return;
+  const float t = std::clamp((x - track.x - handleWidth / 2) / travel, 0.0f, 1.0f);
   slider.setSliderValue(part->min + (part->max - part->min) * t);
+}
+
+// Where on the handle the pointer took it; none for a press beside it.
+std::optional<float> grabOn(Element slider, Vec2 position) {
+  const Element handle = handleOf(slider);
+  if (!handle.visible()) return std::nullopt;
+  const Rect drawn = handle.worldRect();
+  if (!drawn.contains(position)) return std::nullopt;
+  return position.x - drawn.center().x;
 }
 
 }  // namespace
@@ -64,7 +83,10 @@ void PointerDispatch::press(int id, Vec2 position, ElementTree& tree) {
   const Element target = tree.hitTest(position);
   pointers_[id] = {target, position, false};
   setPressed(target, true);
-  if (target.has<Slider>()) slideTo(target, position);
+  if (!target.has<Slider>()) return;
+  const std::optional<float> grab = grabOn(target, position);
+  pointers_[id].grab = grab.value_or(0.0f);
+  if (!grab) slideTo(target, position.x);
 }
 
 void PointerDispatch::move(int id, Vec2 position) {
@@ -72,7 +94,7 @@ void PointerDispatch::move(int id, Vec2 position) {
   if (it == pointers_.end()) return;
   Pointer& pointer = it->second;
   if (pointer.target.has<Slider>()) {
-    slideTo(pointer.target, position);
+    slideTo(pointer.target, position.x - pointer.grab);
     return;
   }
   DragHandler* handler = dragHandlerOf(pointer.target);

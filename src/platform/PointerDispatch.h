@@ -12,7 +12,9 @@ class ElementTree;
 // Turns each frame's presses, moves and releases into events on elements:
 // a button clicks on a release over the same button while interactable; a
 // drag handler gets begin once the pointer has moved a few units, then every
-// move, then the end; a slider follows the pointer along its width.
+// move, then the end; a slider's handle follows the pointer along the track,
+// from where it was taken: a press on the handle leaves the value, a press
+// beside it brings the handle's centre there.
 class PointerDispatch {
  public:
   static constexpr float kDragThreshold = 10;
@@ -24,6 +26,7 @@ class PointerDispatch {
     Element target;
     Vec2 pressedAt;
     bool dragging = false;
+    float grab = 0;  // on a slider: the pointer's x less the handle's centre
   };
   static constexpr int kMouse = -1;
 

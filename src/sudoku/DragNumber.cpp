@@ -37,24 +37,25 @@ void DragNumber::findSudoku() {
 
 void DragNumber::beginDrag(Vec2) {
   returnToStart = false;
-  // A number picked up again while it shows its drop starts from its place.
-  if (dropping.valid()) {
-    stopSequence(dropping);
-    dropping = {};
+  lift = input().touchCount() > 0 ? Vec2{0, touchLift} : Vec2{};
+  // A number picked up again while it shows its drop is carried at once.
+  if (dropping_.valid()) {
+    stopSequence(dropping_);
+    dropping_ = {};
     element().setFlag("end", false);
   }
 }
 
 void DragNumber::drag(Vec2 position) {
-  element().setWorldPosition(position);
+  element().setWorldPosition(position + lift);
   if (const Element target = acceptingCell()) target.setOutlineShown(true);
 }
 
 void DragNumber::endDrag(Vec2 position) {
-  element().setWorldPosition(position);
+  element().setWorldPosition(position + lift);
   if (const Element target = acceptingCell()) {
     if (sudoku != nullptr) sudoku->fill(indexOf(target), element().child(0).findText().text());
-    dropping = startSequence(reset(target.worldPosition()));
+    dropping_ = startSequence(reset(target.worldPosition()));
     return;
   }
   glideHome();
@@ -113,7 +114,7 @@ platform::Sequence DragNumber::reset(Vec2 cellPosition) {
   co_await platform::wait(0.3);
   element().setWorldPosition(startPosition);
   element().setFlag("end", false);
-  dropping = {};
+  dropping_ = {};
 }
 
 }  // namespace sudoku

@@ -8,12 +8,16 @@ class Sudoku;
 
 // A number of the panel that the player drags onto a cell. Dropped near a
 // cell that is not a clue it writes its text there; anywhere else it glides
-// home. Its child 0 holds the text it writes.
+// home. Its child 0 holds the text it writes. Its world position is its
+// centre, as a cell's is, so the cell it is drawn over is the one it fills.
 class DragNumber : public platform::BehaviourOf<DragNumber>, public platform::DragHandler {
  public:
   // Settings of the screen's design.
   float maxDropDistance = 60;
   int resetSpeed = 30;  // the glide covers resetSpeed × 100 units a second
+  // A finger would hide the number it carries: under a finger the number
+  // rides this far above it.
+  float touchLift = 0;
 
   void start() override;
   void update() override;
@@ -27,6 +31,7 @@ class DragNumber : public platform::BehaviourOf<DragNumber>, public platform::Dr
   platform::Element getClosestCell() const;
 
   bool gliding() const { return returnToStart; }
+  bool dropping() const { return dropping_.valid(); }
   platform::Vec2 home() const { return startPosition; }
 
  private:
@@ -42,7 +47,8 @@ class DragNumber : public platform::BehaviourOf<DragNumber>, public platform::Dr
   platform::Vec2 lerpStart;
   Sudoku* sudoku = nullptr;
   platform::Vec2 startPosition;
-  platform::SequenceHandle dropping;
+  platform::SequenceHandle dropping_;
+  platform::Vec2 lift;
 };
 
 }  // namespace sudoku

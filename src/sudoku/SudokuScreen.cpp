@@ -9,6 +9,7 @@
 #include "shell/ResultCard.h"
 #include "sudoku/ClueLimit.h"
 #include "sudoku/DragNumber.h"
+#include "sudoku/NumberSlot.h"
 #include "sudoku/Sudoku.h"
 
 namespace sudoku {
@@ -40,6 +41,7 @@ constexpr float kMargin = 20;
 constexpr float kTileSize = 100;
 constexpr float kTileGap = 4;
 constexpr float kButtonHeight = 140;
+constexpr float kTouchLift = 110;  // a fingertip is about as wide as a tile
 constexpr float kBelowBoard = 30 + kTileSize + 20 + kButtonHeight;
 
 // Where the board and the panel below it go: the board as large as the
@@ -113,17 +115,24 @@ void limitRow(Element root, platform::Engine& engine, Sudoku& game) {
                                     "50", 52, kInk, platform::HorizontalAlign::Right);
 }
 
+// Where a number sits in the panel, centred like a cell, so the number's
+// place and a cell's are measured alike.
+RectTransform numberPlace(int slot) {
+  const float x = static_cast<float>(slot) * (kTileSize + kTileGap) + kTileSize / 2;
+  return RectTransform::at(design::kTopLeft, {x, -kTileSize / 2}, {kTileSize, kTileSize}, {0.5f, 0.5f});
+}
+
 // A number of the panel: its tile, its text (child 0) and how it drops.
 Element numberTile(Element panel, platform::Engine& engine, const Layout& layout, int slot, std::string name,
                    const char* picture, std::string text) {
-  const float x = static_cast<float>(slot) * (kTileSize + kTileGap);
-  Element tile = design::box(panel, std::move(name), RectTransform::at(design::kTopLeft, {x, 0}, {kTileSize, kTileSize}, {0, 1}));
+  Element tile = design::box(panel, std::move(name), numberPlace(slot));
   Element face = design::picture(tile, "tile", RectTransform::stretched(), engine.resources().picture(picture));
   Element label = design::label(face, "digit", RectTransform::stretched(0, 10, 0, 4), std::move(text), 64, design::kWhite);
   label.part<platform::Text>()->wrap = false;
   DragNumber& drag = *tile.addBehaviour<DragNumber>();
   drag.maxDropDistance = layout.cell * 0.6f;
   drag.resetSpeed = 30;
+  drag.touchLift = kTouchLift;
   platform::Animator animator;
   animator.bind("end", true,
                 {Tween::scale({}, {0.55f, 0.55f}, 0.25f).easing(Ease::InOutCubic), Tween::alpha({}, 0, 0.25f, 0.05f)});
@@ -132,11 +141,22 @@ Element numberTile(Element panel, platform::Engine& engine, const Layout& layout
   return tile;
 }
 
+// Behind the numbers, the places they come back to, which take a number up
+// again while it is still away.
+void numberSlots(Element slots, Element panel) {
+  for (int slot = 0; slot < 10; ++slot) {
+    Element place = design::box(slots, "slot" + std::to_string(slot), numberPlace(slot));
+    place.addBehaviour<NumberSlot>()->number = panel.child(slot + 1);
+  }
+}
+
 // Child 0 the solution button, children 1 to 9 the digits, child 10 the eraser.
 Element numbersPanel(Element root, platform::Engine& engine, const Layout& layout, Sudoku& game) {
   const float width = 10 * kTileSize + 9 * kTileGap;
   const float top = layout.boardTop + layout.board + 30;
-  Element panel = design::box(root, "numbers", fromTop(design::kTop, 0, top, {width, kTileSize + 20 + kButtonHeight}, {0.5f, 1}));
+  const RectTransform place = fromTop(design::kTop, 0, top, {width, kTileSize + 20 + kButtonHeight}, {0.5f, 1});
+  Element slots = design::box(root, "numberSlots", place);
+  Element panel = design::box(root, "numbers", place);
   game.botonSolution = design::labelledButton(
       panel, "botonSolution", RectTransform::at(design::kBottomLeft, {0, 0}, {500, kButtonHeight}, {0, 0}),
       engine.resources().picture("sudoku_solution"), "Solution", 50, kInk, {130, 14, 24, 20});
@@ -145,6 +165,7 @@ Element numbersPanel(Element root, platform::Engine& engine, const Layout& layou
     numberTile(panel, engine, layout, digit - 1, "number" + std::to_string(digit), "sudoku_tile", std::to_string(digit));
   }
   numberTile(panel, engine, layout, 9, "eraser", "sudoku_eraser", "");
+  numberSlots(slots, panel);
   return panel;
 }
 

@@ -112,6 +112,33 @@ class SudokuByDragging(unittest.TestCase):
         player.go("back", "Inicio")
 
 
+class SudokuDragByHand(unittest.TestCase):
+    def test_a_number_laid_over_an_empty_cell_by_press_move_release_is_written_there(self):
+        """The player watches the number, not the pointer: the pointer moves
+        until the dump shows the number centred on the cell."""
+        player = Player(self, BINARY)
+        player.go("tap botonSudoku", "Sudoku")
+        player.send("wait 5")
+        dump = player.dump()
+        cells, grid = board_cells(dump)
+        index = next(i for i, e in sorted(cells.items()) if not e["children"][0]["text"])
+        target = centre(cells[index])
+        x, y = centre(named(dump, "number5"))
+        player.send(f"press {x} {y}")
+        for _ in range(3):
+            player.send(f"move {x} {y + 40}")
+            shown = centre(named(player.dump(), "number5"))
+            x, y = x + target[0] - shown[0], y + 40 + target[1] - shown[1]
+            player.send(f"move {x} {y}")
+        dump = player.dump()
+        self.assertLess(abs(centre(named(dump, "number5"))[0] - target[0]) +
+                        abs(centre(named(dump, "number5"))[1] - target[1]), 1, "drawn on the cell")
+        lit = [i for i in cells if named(dump, str(i)).get("outline")]
+        self.assertEqual(lit, [index], "the cell under the number is the one outlined")
+        player.send(f"release {x} {y}")
+        self.assertEqual(named(player.dump(), str(index))["children"][0]["text"], "5")
+
+
 class GenerateFromTheCommandLine(unittest.TestCase):
     def generate(self, *arguments):
         return subprocess.run([BINARY, "--sudoku-generate", *arguments], capture_output=True, text=True, timeout=60)

@@ -153,6 +153,57 @@ TEST_F(InputTest, SliderFollowsThePointerAndRunsItsAction) {
   EXPECT_EQ(slider.sliderValue(), 100);
 }
 
+// A 720-unit track from x = 100 with an 80-unit handle that stands out above
+// and below it: the handle's centre runs from x = 140 to x = 780.
+struct SliderWithHandle {
+  Element slider;
+  Element handle;
+  SliderWithHandle(Element root, float value) {
+    slider = root.addChild("slider").setTransform(RectTransform::at({0, 0}, {100, 100}, {720, 40}, {0, 0}));
+    handle = slider.addChild("handle").setTransform(RectTransform::at({0, 0.5f}, {0, 0}, {80, 80}));
+    platform::Slider part;
+    part.min = 0;
+    part.max = 640;
+    part.value = value;
+    part.handleChild = 0;
+    slider.addPart(part);
+  }
+};
+
+TEST_F(InputTest, ASliderHandleIsTakenAnywhereItIsDrawnAndFollowsThePointerFromThere) {
+  for (const float value : {0.0f, 320.0f, 640.0f}) {
+    SliderWithHandle s(root(), value);
+    host.frame();
+    const platform::Rect drawn = s.handle.worldRect();
+    EXPECT_FLOAT_EQ(drawn.center().x, 140 + value) << value;
+    // Above the track, on the handle's upper rim, right of its centre.
+    const Vec2 rim{drawn.center().x + 20, drawn.y + drawn.height - 3};
+    host.tapAt(rim);
+    EXPECT_FLOAT_EQ(s.slider.sliderValue(), value) << "a tap on the handle keeps the value";
+    const float way = value > 0 ? -100.0f : 100.0f;
+    input().mouseDown(rim);
+    host.frame();
+    input().mouseMove(rim + Vec2{way, 0});
+    host.frame();
+    EXPECT_FLOAT_EQ(s.slider.sliderValue(), value + way) << "the handle moves as far as the pointer";
+    input().mouseUp(rim + Vec2{way, 0});
+    host.frame();
+    s.slider.destroy();
+    host.frame();
+  }
+}
+
+TEST_F(InputTest, APressBesideTheHandleBringsItsCentreThereAndTheTrackEndsHoldTheEndValues) {
+  SliderWithHandle s(root(), 320);
+  host.frame();
+  host.tapAt({240, 120});
+  EXPECT_FLOAT_EQ(s.slider.sliderValue(), 100);
+  host.tapAt({101, 120});
+  EXPECT_FLOAT_EQ(s.slider.sliderValue(), 0);
+  host.tapAt({819, 120});
+  EXPECT_FLOAT_EQ(s.slider.sliderValue(), 640);
+}
+
 // Stands for an advert or a leaderboard view: covers nothing, yet takes everything.
 TEST_F(InputTest, ModalOverlayTakesEveryPointerEventAndTheBackKey) {
   button("play", {500, 500});

@@ -170,20 +170,31 @@ TEST_F(LayoutTest, TileMovedToASlotsAnchoredPositionLiesOnTheSlot) {
   EXPECT_TRUE(platform::samePosition(tile.worldPosition(), slot.worldPosition()));
 }
 
-TEST_F(LayoutTest, SliderMovesItsHandleAndStretchesItsFill) {
-  Element slider = root().addChild("slider").setTransform(RectTransform::at({0.5f, 0.5f}, {0, 0}, {600, 40}));
-  slider.addChild("fill").setTransform(RectTransform::stretched());
-  slider.addChild("handle").setTransform(RectTransform::at({0, 0.5f}, {0, 0}, {40, 40}));
-  platform::Slider part;
-  part.min = 0;
-  part.max = 100;
-  part.value = 25;
-  part.fillChild = 0;
-  part.handleChild = 1;
-  slider.addPart(part);
-  host.frame();
-  EXPECT_NEAR(slider.child(1).worldPosition().x, 240 + 150, 1e-3);
-  EXPECT_NEAR(slider.child(0).worldRect().width, 150, 1e-3);
+// The handle travels inside the track, from edge to edge; the fill follows
+// the value.
+TEST_F(LayoutTest, SliderMovesItsHandleInsideTheTrackAndStretchesItsFill) {
+  struct Case {
+    float value;
+    float handleCentre;  // a 600-unit track from x = 240, a 40-unit handle
+    float fill;
+  };
+  for (const Case& c : {Case{0, 260, 0}, Case{25, 400, 150}, Case{100, 820, 600}, Case{130, 820, 600}}) {
+    Element slider = root().addChild("slider").setTransform(RectTransform::at({0.5f, 0.5f}, {0, 0}, {600, 40}));
+    slider.addChild("fill").setTransform(RectTransform::stretched());
+    slider.addChild("handle").setTransform(RectTransform::at({0, 0.5f}, {0, 0}, {40, 40}));
+    platform::Slider part;
+    part.min = 0;
+    part.max = 100;
+    part.value = c.value;
+    part.fillChild = 0;
+    part.handleChild = 1;
+    slider.addPart(part);
+    host.frame();
+    EXPECT_NEAR(slider.child(1).worldRect().center().x, c.handleCentre, 1e-3) << c.value;
+    EXPECT_NEAR(slider.child(0).worldRect().width, c.fill, 1e-3) << c.value;
+    slider.destroy();
+    host.frame();
+  }
 }
 
 TEST_F(LayoutTest, CanvasFollowsTheWindowShape) {

@@ -72,7 +72,9 @@ void SudokuScreen::drop(int digit, int index, Vec2 offset) {
 }
 
 void SudokuScreen::dropByTouch(int digit, int index, bool cancelled) {
-  host_.touchDrag(number(digit).worldPosition(), cellAt(index).worldPosition(), 0.2, cancelled);
+  // The number rides above the finger: the finger stops below the cell.
+  const Vec2 finger = cellAt(index).worldPosition() - Vec2{0, dragger(digit).touchLift};
+  host_.touchDrag(number(digit).worldPosition(), finger, 0.2, cancelled);
 }
 
 void SudokuScreen::fillAllBut(int left) {

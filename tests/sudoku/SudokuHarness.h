@@ -42,7 +42,7 @@ class SudokuScreen {
   int firstClue();
   // Drags the number onto the cell's centre, moved by the offset.
   void drop(int digit, int index, Vec2 offset = {0, 0});
-  // A finger in place of the mouse.
+  // A finger in place of the mouse, carrying the number onto the cell.
   void dropByTouch(int digit, int index, bool cancelled = false);
   // Fills every empty cell with its solution but the given one.
   void fillAllBut(int left);
