@@ -4,7 +4,19 @@
 
 namespace wordsearch {
 
-std::vector<std::string> wordListEntries(std::string_view text) {
+namespace {
+
+// Every editor ends a file's last line; that end belongs to no word.
+std::string_view withoutFinalLineEnd(std::string_view text) {
+  if (text.ends_with("\r\n")) return text.substr(0, text.size() - 2);
+  if (text.ends_with('\n')) return text.substr(0, text.size() - 1);
+  return text;
+}
+
+}  // namespace
+
+std::vector<std::string> wordListEntries(std::string_view whole) {
+  const std::string_view text = withoutFinalLineEnd(whole);
   std::vector<std::string> entries;
   std::size_t from = 0;
   while (from <= text.size()) {

@@ -10,7 +10,8 @@
 namespace wordsearch {
 
 // The entries of a word-list text, in text order: split at every space and
-// at nothing else, so line breaks and tabs stay in the words they touch.
+// at nothing else, so line breaks and tabs stay in the words they touch;
+// only the end of the text's last line (LF or CR LF) is no part of a word.
 // Entries are kept as written. An empty entry (two spaces in a row, a space
 // at an end) is left out: no grid could hold it.
 std::vector<std::string> wordListEntries(std::string_view text);
