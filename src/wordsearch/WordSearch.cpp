@@ -57,9 +57,13 @@ platform::Sequence WordSearch::screenStart() {
     // No list to choose from: the panel only covers the board while it is made.
     chooseTitle.setActive(false);
     startLevel(stored - 1);
-    co_return;
+    if (category_) co_return;
+    // The level could not start: the list lets the player choose another.
+    chooseTitle.setActive(true);
   }
-  if (stored != 0) log().error("Word search: no category " + std::to_string(stored) + "; showing the list");
+  if (stored < 0 || stored > static_cast<int>(categories.size())) {
+    log().error("Word search: no category " + std::to_string(stored) + "; showing the list");
+  }
   const int count = static_cast<int>(categories.size());
   for (int i = 0; i < count; ++i) {
     const category& entry = categories[static_cast<std::size_t>(i)];
@@ -76,7 +80,13 @@ platform::Sequence WordSearch::screenStart() {
   }
 }
 
-int WordSearch::storedLevel(int categoryIndex) { return prefs().getInt(keys::level(categoryIndex)); }
+// Progress stays within the category's levels: a stored value outside them,
+// however large, plays and shows the nearest level.
+int WordSearch::storedLevel(int categoryIndex) {
+  const int stored = prefs().getInt(keys::level(categoryIndex));
+  const int levels = static_cast<int>(categories[static_cast<std::size_t>(categoryIndex)].wordPuzzles.size());
+  return std::clamp(stored, 0, std::max(0, levels - 1));
+}
 
 // Level start ------------------------------------------------------------------------
 
@@ -87,16 +97,21 @@ void WordSearch::startLevel(int categoryIndex) {
     log().error("Word search: no category " + std::to_string(categoryIndex));
     return;
   }
-  category_ = categoryIndex;
   const category& chosen = categories[static_cast<std::size_t>(categoryIndex)];
-  const int level = storedLevel(categoryIndex);
-  if (level < 0 || level >= static_cast<int>(chosen.wordPuzzles.size())) {
-    newGame(true);
+  if (chosen.wordPuzzles.empty()) {
+    log().error("Word search: category " + chosen.name + " has no levels");
     return;
   }
+  const int level = storedLevel(categoryIndex);
+  if (const int stored = prefs().getInt(keys::level(categoryIndex)); stored != level) {
+    log().error("Word search: stored level " + std::to_string(stored) + " of " + chosen.name + " is out of range; playing level " +
+                std::to_string(level + 1));
+  }
   const wordPuzzle& puzzle = chosen.wordPuzzles[static_cast<std::size_t>(level)];
-  size_ = puzzle.size;
+  // A list that cannot be read starts nothing: every other category stays playable.
   if (!chooseWords(chosen, puzzle)) return;
+  category_ = categoryIndex;
+  size_ = puzzle.size;
   allWordData.clear();
   for (const std::string& word : words_) allWordData.push_back({word, false, 0, 0});
   checkmarks.assign(words_.size(), Element());

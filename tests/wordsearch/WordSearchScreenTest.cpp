@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "WordSearchHarness.h"
 #include "shell/ScreenNames.h"
@@ -140,15 +141,42 @@ TEST(WordSearchStart, AStoredCategoryTheGameDoesNotHaveShowsTheList) {
   EXPECT_TRUE(screen.host().loggedError("Word search: no category 99; showing the list"));
 }
 
-TEST(WordSearchStart, ALevelPastTheLastGoesBackToTheList) {
+// However large or small, a stored level shows a sane label and plays the
+// nearest level there is, with an error line; the list never loops back.
+TEST(WordSearchStart, AStoredLevelOutsideTheCategoryPlaysTheNearestLevel) {
+  struct Case {
+    int stored;
+    int played;  // counted from 1
+    int afterTheLevel;
+  };
+  constexpr int kLargest = std::numeric_limits<int>::max();
+  for (const Case& c : {Case{5, 5, 5}, Case{kLargest, 5, kLargest}, Case{-1, 1, 1},
+                        Case{std::numeric_limits<int>::min(), 1, 1}}) {
+    const std::string level = std::to_string(c.played);
+    WordSearchScreen screen(stored({{keys::level(0), c.stored}}));
+    screen.open();
+    EXPECT_EQ(screen.host().find("categoryList").child(0).child(0).text(), "Animals (lvl " + level + ")") << c.stored;
+    screen.choose(0);
+    screen.host().advance(1);
+    EXPECT_EQ(screen.game().playing(), 0) << c.stored;
+    EXPECT_EQ(screen.host().text("levelLabel"), "Animals - Level " + level) << c.stored;
+    EXPECT_FALSE(screen.game().labels.empty()) << c.stored;
+    EXPECT_TRUE(screen.host().loggedError("Word search: stored level " + std::to_string(c.stored) +
+                                          " of Animals is out of range; playing level " + level))
+        << c.stored;
+
+    // The last level keeps its stored value; any other goes on to the next.
+    screen.game().endLevel();
+    EXPECT_EQ(screen.host().prefs().getInt(keys::level(0)), c.afterTheLevel) << c.stored;
+  }
+}
+
+TEST(WordSearchStart, AStoredCategoryWhoseLevelIsPastTheLastStartsItAtOnce) {
   WordSearchScreen screen(stored({{std::string(keys::category), 1}, {keys::level(0), 5}}));
   screen.host().load(shell::screens::wordSearch);
-  screen.host().frame(2);
-  EXPECT_EQ(screen.host().prefs().getInt(keys::category), 0);
-  screen.host().advance(1.5);
-  EXPECT_FALSE(screen.game().playing());
-  EXPECT_EQ(screen.host().find("categoryList").childCount(), 8);
-  EXPECT_EQ(screen.host().find("categoryList").child(0).child(0).text(), "Animals (lvl 6)");
+  screen.host().advance(1);
+  EXPECT_EQ(screen.game().playing(), 0);
+  EXPECT_EQ(screen.host().text("levelLabel"), "Animals - Level 5");
 }
 
 TEST(WordSearchStart, TooFewWordsInTheListStopsTheStartWithTheMessage) {
@@ -167,13 +195,34 @@ TEST(WordSearchStart, TooFewWordsInTheListStopsTheStartWithTheMessage) {
   EXPECT_TRUE(screen.host().visible("startLevelUI"));
 }
 
-TEST(WordSearchStart, AMissingWordListIsAnErrorLineAndNoLevel) {
+TEST(WordSearchStart, AMissingWordListIsAnErrorLineAndEveryOtherCategoryStillStarts) {
   WordSearchScreen screen;
   screen.host().resources().texts.erase("wordsearch_jobs_en.txt");
   screen.open();
   screen.choose(5);
   EXPECT_TRUE(screen.host().loggedError("Missing text \"wordsearch_jobs_en.txt\""));
   EXPECT_TRUE(screen.game().labels.empty());
+  EXPECT_FALSE(screen.game().playing());
+  screen.choose(5);
+  EXPECT_FALSE(screen.game().playing()) << "tried again, it fails again";
+  screen.choose(2);
+  screen.host().advance(1);
+  EXPECT_EQ(screen.game().playing(), 2);
+  EXPECT_EQ(screen.host().text("levelLabel"), "Colours - Level 1");
+  EXPECT_EQ(screen.game().labels.size(), 36u);
+}
+
+TEST(WordSearchStart, AStoredCategoryWhoseListIsMissingShowsTheList) {
+  WordSearchScreen screen(stored({{std::string(keys::category), 6}}));
+  screen.host().resources().texts.erase("wordsearch_jobs_en.txt");
+  screen.host().load(shell::screens::wordSearch);
+  screen.host().advance(1.5);
+  EXPECT_TRUE(screen.host().loggedError("Missing text \"wordsearch_jobs_en.txt\""));
+  EXPECT_EQ(screen.host().find("categoryList").childCount(), 8);
+  EXPECT_TRUE(screen.host().visible("chooseTitle"));
+  screen.choose(0);
+  screen.host().advance(1);
+  EXPECT_EQ(screen.game().playing(), 0);
 }
 
 TEST(WordSearchStart, NoArrangementKeepsTheLabelsAndThePanelWithNoGrid) {
