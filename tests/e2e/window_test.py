@@ -20,6 +20,7 @@ from xvfb import start_xvfb  # noqa: E402
 SKIP = 77
 BINARY = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else "build/zelquor")
 WIDTH, HEIGHT = 540, 960
+DEADLINE = 30  # seconds
 
 
 def fail(message):
@@ -126,24 +127,32 @@ def main():
             found = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "^Zelquor$"], env=env,
                                    capture_output=True, text=True, timeout=30)
             window = found.stdout.split()[0] if found.stdout.split() else fail("the window did not appear")
+            # Waits are for a condition, with a deadline a loaded machine meets.
             time.sleep(1.0)
             click(env, window, easy)
-            for _ in range(50):
-                if stored_level(data) == 1:
-                    break
+            deadline = time.monotonic() + DEADLINE
+            while stored_level(data) != 1 and time.monotonic() < deadline:
                 time.sleep(0.1)
             if stored_level(data) != 1:
                 fail(f"after a click at {easy} the store holds nivel {stored_level(data)}")
             colours = window_colours(display, window)
             if colours < 20:
                 fail(f"the window looks blank ({colours} colours)")
-            time.sleep(2)  # the cards are dealt
-            click(env, window, card)
-            time.sleep(1)
+            # The card takes the click once it is dealt; a turned card ignores
+            # the clicks after it. The clock then counts with the pointer still.
             before = area_pixels(display, window, clock)
-            time.sleep(1)
+            deadline = time.monotonic() + DEADLINE
+            while area_pixels(display, window, clock) == before and time.monotonic() < deadline:
+                click(env, window, card)
+                time.sleep(0.3)
             if area_pixels(display, window, clock) == before:
-                fail("the clock does not count after the first card is turned")
+                fail("the clock does not start when a card is turned")
+            counted = area_pixels(display, window, clock)
+            deadline = time.monotonic() + DEADLINE
+            while area_pixels(display, window, clock) == counted and time.monotonic() < deadline:
+                time.sleep(0.1)
+            if area_pixels(display, window, clock) == counted:
+                fail("the clock does not count on its own after the first card is turned")
         finally:
             game.send_signal(signal.SIGTERM)
             try:
