@@ -1,6 +1,7 @@
 # The game as a folder of static files for the browser, in ${ZELQUOR_SITE_DIR}:
 # the program (zelquor.js, zelquor.wasm), the page, the art in WebP, the
-# font, the manifest and the service worker that keeps it all offline.
+# font, the manifest and the service worker that keeps it all offline, and
+# beside the large text-like files their gzip copies for hosts that send them.
 
 set(ZELQUOR_HOST_ART "" CACHE PATH "The art folder a host build drew (its build folder's art/)")
 if(NOT IS_DIRECTORY "${ZELQUOR_HOST_ART}")
@@ -11,6 +12,7 @@ set(site ${ZELQUOR_SITE_DIR})
 set(web_sources ${PROJECT_SOURCE_DIR}/src/platform/web)
 find_program(ZELQUOR_CWEBP cwebp REQUIRED)
 find_program(ZELQUOR_PYFTSUBSET pyftsubset REQUIRED)
+find_program(ZELQUOR_GZIP gzip REQUIRED)
 set(ZELQUOR_FONT_DIR /usr/share/fonts/truetype/dejavu CACHE PATH "Where DejaVu Sans lies")
 
 # The art: each picture in WebP at its own size, the sounds as they are, and
@@ -74,7 +76,7 @@ foreach(face IN ITEMS DejaVuSans DejaVuSans-Bold)
 endforeach()
 
 set(site_pages "")
-foreach(page IN ITEMS index.html page.js manifest.webmanifest)
+foreach(page IN ITEMS page.js manifest.webmanifest)
   add_custom_command(OUTPUT ${site}/${page}
     COMMAND ${CMAKE_COMMAND} -E copy ${web_sources}/site/${page} ${site}/${page}
     DEPENDS ${web_sources}/site/${page} VERBATIM)
@@ -99,9 +101,17 @@ target_link_options(zelquor_web PRIVATE
   "SHELL:--embed-file ${PROJECT_SOURCE_DIR}/assets@/assets"
   "SHELL:--embed-file ${art_index_file}@/art/index.txt")
 
+# The page tells its loading bar how many bytes the program comes to.
+add_custom_command(OUTPUT ${site}/index.html
+  COMMAND ${CMAKE_COMMAND} -DSITE=${site} -DTEMPLATE=${web_sources}/site/index.html
+          -P ${web_sources}/WriteIndexPage.cmake
+  DEPENDS zelquor_web ${web_sources}/site/index.html ${web_sources}/WriteIndexPage.cmake VERBATIM)
+list(APPEND site_pages ${site}/index.html)
+
 # Last, the service worker, with every file of the site and a version that
 # changes with any of them, so that an update replaces the offline copy whole.
 # Files of an earlier build that this one no longer makes are removed first.
+# Then the .gz copies, made from the files as they now are.
 set(site_files ${site_art} ${site_fonts} ${site_pages} ${site}/zelquor.js ${site}/zelquor.wasm)
 list(TRANSFORM site_files REPLACE "^${site}/" "")
 list(JOIN site_files "\n" site_listing)
@@ -110,5 +120,7 @@ file(CONFIGURE OUTPUT ${site_listing_file} CONTENT "${site_listing}\n")
 add_custom_target(zelquor_site ALL
   COMMAND ${CMAKE_COMMAND} -DSITE=${site} -DTEMPLATE=${web_sources}/site/sw.js -DLISTING=${site_listing_file}
           -P ${web_sources}/WriteServiceWorker.cmake
-  DEPENDS zelquor_web zelquor_site_files ${web_sources}/site/sw.js ${web_sources}/WriteServiceWorker.cmake
+  COMMAND ${CMAKE_COMMAND} -DSITE=${site} -DGZIP=${ZELQUOR_GZIP} -P ${web_sources}/CompressSite.cmake
+  DEPENDS zelquor_web zelquor_site_files ${site}/index.html ${web_sources}/site/sw.js
+          ${web_sources}/WriteServiceWorker.cmake ${web_sources}/CompressSite.cmake
   VERBATIM)

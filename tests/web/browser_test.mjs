@@ -2,7 +2,11 @@
 //
 //   node tests/web/browser_test.mjs --site build-web/site --zelquor build/zelquor --out DIR
 //
-// Serves the site on 127.0.0.1, opens the main menu, plays a whole easy
+// Checks the site's .gz files and the step that makes them. Serves the site
+// on 127.0.0.1 (the .gz to a browser that takes gzip); with the game's code
+// held back, sees the loading view at its first paint in three shapes, its
+// bar counting what came, and its failure line when the code is missing or
+// broken. Then opens the main menu, plays a whole easy
 // memory game by touch (the card faces are in the page's dump), reloads and
 // finds the time among the records, opens the sudoku, and times the frames
 // of the largest memory board. The same three screens from the headless
@@ -11,12 +15,14 @@
 // leaves the screenshots in DIR. Where this machine has no Chromium
 // ($ZELQUOR_CHROMIUM, else `chromium` on the PATH) it says so and passes.
 
-import { spawn } from 'node:child_process';
+import { spawn, spawnSync } from 'node:child_process';
 import fs from 'node:fs';
 import http from 'node:http';
 import os from 'node:os';
 import path from 'node:path';
 import { setTimeout as sleep } from 'node:timers/promises';
+import { fileURLToPath } from 'node:url';
+import zlib from 'node:zlib';
 import { chromium } from 'playwright-core';
 
 // A phone: 390 × 844 CSS pixels at three device pixels each, so the
@@ -117,7 +123,33 @@ function findChromium() {
 
 // The site, served as a static host would ------------------------------------------------
 
-function serveSite(folder) {
+// Files the server holds back: of each, a fraction of its bytes goes out at
+// once and the rest when the hold is released, so that the page can be seen
+// while its code is on its way however fast this machine is.
+class Holds {
+  constructor() {
+    this.held = new Map();
+  }
+
+  // Holds each file named (by its address) after that fraction; the release.
+  hold(fractions) {
+    let release;
+    const until = new Promise((resolve) => { release = resolve; });
+    for (const [urlPath, fraction] of Object.entries(fractions)) this.held.set(urlPath, { fraction, until });
+    return () => {
+      for (const urlPath of Object.keys(fractions)) this.held.delete(urlPath);
+      release();
+    };
+  }
+
+  of(urlPath) {
+    return this.held.get(urlPath);
+  }
+}
+
+// A file's .gz goes, where the build made one, to a browser that accepts
+// gzip, as nginx's gzip_static sends it: so the whole play runs on them.
+function serveSite(folder, holds) {
   const root = path.resolve(folder);
   const server = http.createServer((request, response) => {
     const urlPath = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
@@ -127,8 +159,25 @@ function serveSite(folder) {
       response.writeHead(404, { 'Content-Type': 'text/plain' }).end('not found');
       return;
     }
-    response.writeHead(200, { 'Content-Type': type, 'Cache-Control': 'no-cache' });
-    fs.createReadStream(file).pipe(response);
+    const headers = { 'Content-Type': type, 'Cache-Control': 'no-cache' };
+    let body = file;
+    if (fs.existsSync(`${file}.gz`)) {
+      headers.Vary = 'Accept-Encoding';
+      if (/\bgzip\b/.test(request.headers['accept-encoding'] ?? '')) {
+        body = `${file}.gz`;
+        headers['Content-Encoding'] = 'gzip';
+      }
+    }
+    const bytes = fs.readFileSync(body);
+    response.writeHead(200, { ...headers, 'Content-Length': bytes.length });
+    const held = holds.of(urlPath);
+    if (!held) {
+      response.end(bytes);
+      return;
+    }
+    const sentFirst = Math.floor(bytes.length * held.fraction);
+    response.write(bytes.subarray(0, sentFirst));
+    held.until.then(() => response.end(bytes.subarray(sentFirst)));
   });
   return new Promise((resolve, reject) => {
     server.once('error', reject);
@@ -626,6 +675,231 @@ async function frameCosts(game) {
   };
 }
 
+// Loading ------------------------------------------------------------------------------------
+
+// The shapes the loading view must fit; the last also asks for reduced motion.
+const LOADING_SHAPES = [
+  { name: 'portrait', device: PHONE },
+  { name: 'landscape', device: { ...PHONE, viewport: { width: VIEWPORT.height, height: VIEWPORT.width } } },
+  { name: 'desktop', device: { viewport: { width: 1280, height: 800 }, locale: 'en-US', reducedMotion: 'reduce' } },
+];
+
+// What the loading view shows, read in the page.
+function loadingState(page) {
+  return page.evaluate(() => {
+    const view = document.getElementById('loading');
+    if (!view) return null;
+    const bar = document.getElementById('loading-bar');
+    const shown = (element) => {
+      const box = element.getBoundingClientRect();
+      const style = getComputedStyle(element);
+      return box.width > 0 && box.height > 0 && style.display !== 'none' && style.visibility !== 'hidden' &&
+        box.left >= 0 && box.top >= 0 && box.right <= innerWidth && box.bottom <= innerHeight;
+    };
+    const title = view.querySelector('h1');
+    const titleBox = title.getBoundingClientRect();
+    const onTop = document.elementFromPoint(titleBox.left + titleBox.width / 2, titleBox.top + titleBox.height / 2);
+    const error = document.getElementById('loading-error');
+    return {
+      title: title.textContent,
+      titleShown: shown(title) && view.contains(onTop),
+      barShown: shown(bar),
+      percent: bar.hasAttribute('aria-valuenow') ? Number(bar.getAttribute('aria-valuenow')) : null,
+      moving: document.getElementById('loading-fill').getAnimations().length > 0,
+      error: shown(error) ? error.innerText : null,
+      painted: performance.getEntriesByName('first-contentful-paint').length > 0,
+      gameStarted: Boolean(window.Module && Module.zelquorFrontEnd),
+    };
+  });
+}
+
+async function waitInPage(page, what, predicate, argument) {
+  try {
+    await page.waitForFunction(predicate, argument, { timeout: SCREEN_TIMEOUT, polling: 50 });
+  } catch (error) {
+    if (error.name !== 'TimeoutError') throw error;
+    fail(`waited ${SCREEN_TIMEOUT / 1000} s for ${what}; the loading view shows ${JSON.stringify(await loadingState(page))}`);
+  }
+}
+
+// In each shape, with the game's code held back by the server: the first
+// paint, before even page.js has come, shows the title and a bar that runs
+// along while nothing is counted (unless the player asked for less motion);
+// the bytes that came fill part of it; the menu's first frame takes it away.
+async function checkLoadingView(browser, url, holds, outDir) {
+  const figures = {};
+  for (const { name, device } of LOADING_SHAPES) {
+    const context = await browser.newContext(device);
+    // When the view begins to go, to be compared with the menu's first frame.
+    await context.addInitScript(() => {
+      new MutationObserver((changes, observer) => {
+        const view = document.getElementById('loading');
+        if (document.readyState === 'loading' || (view && !view.classList.contains('done'))) return;
+        window.loadingLeftAt = performance.now();
+        observer.disconnect();
+      }).observe(document, { subtree: true, childList: true, attributes: true });
+    });
+    const releaseCode = holds.hold({ '/zelquor.js': 0, '/zelquor.wasm': 0.5 });
+    const releasePage = holds.hold({ '/page.js': 0 });
+    try {
+      const page = await context.newPage();
+      const pageErrors = [];
+      page.on('pageerror', (error) => pageErrors.push(error.message));
+      await page.goto(url, { waitUntil: 'commit' });
+      await waitInPage(page, 'the first paint', () => performance.getEntriesByName('first-contentful-paint').length > 0);
+      const first = await loadingState(page);
+      if (first.title !== 'Zelquor' || !first.titleShown) fail(`${name}: the first paint shows no title: ${JSON.stringify(first)}`);
+      if (!first.barShown || first.percent !== null || first.error) fail(`${name}: the first paint shows no waiting bar: ${JSON.stringify(first)}`);
+      const reduced = device.reducedMotion === 'reduce';
+      if (first.moving === reduced) {
+        fail(`${name}: the waiting bar ${reduced ? 'moves though the player asked for less motion' : 'stands still'}`);
+      }
+      await page.screenshot({ path: path.join(outDir, `loading_${name}_first.png`) });
+
+      releasePage();
+      await waitInPage(page, 'the bar to count the bytes that came', () =>
+        Number(document.getElementById('loading-bar').getAttribute('aria-valuenow')) > 0);
+      const counting = await loadingState(page);
+      // Half the WebAssembly is in, the script is not: less than the downloads' share.
+      if (!(counting.percent < 90) || counting.gameStarted || counting.error || !counting.titleShown) {
+        fail(`${name}: with half the game's code in, the loading view shows ${JSON.stringify(counting)}`);
+      }
+      figures[name] = counting.percent;
+      await page.screenshot({ path: path.join(outDir, `loading_${name}.png`) });
+
+      releaseCode();
+      const drawn = await page.evaluate((timeout) => Promise.race([window.zelquor.ready.then(() => true),
+        new Promise((resolve) => setTimeout(() => resolve(false), timeout))]), READY_TIMEOUT);
+      if (!drawn) fail(`${name}: no menu within ${READY_TIMEOUT / 1000} s once the game's code came`);
+      await waitInPage(page, 'the loading view to go', () => !document.getElementById('loading'));
+      const [leftAt, menuAt] = await page.evaluate(() => [window.loadingLeftAt,
+        performance.getEntriesByName('zelquor-menu-drawn')[0]?.startTime]);
+      if (!(leftAt >= menuAt)) fail(`${name}: the loading view began to go at ${leftAt} ms, before the menu was drawn at ${menuAt} ms`);
+      if (pageErrors.length) fail(`${name}: the loading page threw: ${pageErrors.join(' | ')}`);
+    } finally {
+      releasePage();
+      releaseCode();
+      await context.close();
+    }
+  }
+  return figures;
+}
+
+// A game whose code does not come says so, in the player's language,
+// instead of loading forever.
+const LOADING_FAILURES = [
+  { name: 'no WebAssembly', locale: 'en-US', url: '**/zelquor.wasm', answer: { status: 404, body: 'gone' },
+    says: 'Zelquor could not be loaded', reason: 'zelquor.wasm: 404' },
+  { name: 'no script', locale: 'es-ES', url: '**/zelquor.js', answer: { status: 404, body: 'gone' },
+    says: 'No se ha podido cargar Zelquor', reason: 'zelquor.js did not load' },
+  { name: 'broken WebAssembly', locale: 'de-DE', url: '**/zelquor.wasm',
+    answer: { status: 200, contentType: 'application/wasm', body: 'not WebAssembly' },
+    says: 'Zelquor konnte nicht geladen werden', reason: 'CompileError' },
+];
+
+async function checkLoadingFailures(browser, url) {
+  for (const { name, locale, url: pattern, answer, says, reason } of LOADING_FAILURES) {
+    const context = await browser.newContext({ ...PHONE, locale });
+    try {
+      const page = await context.newPage();
+      await page.route(pattern, (route) => route.fulfill(answer));
+      await page.goto(url, { waitUntil: 'commit' });
+      await waitInPage(page, `the failure line (${name})`, () => document.getElementById('loading')?.classList.contains('failed'));
+      const state = await loadingState(page);
+      if (!state.error?.includes(says) || !state.error.includes(reason)) {
+        fail(`${name}: the failure line says ${JSON.stringify(state.error)}, not "${says}" with "${reason}"`);
+      }
+      if (state.barShown || !state.titleShown || state.gameStarted) fail(`${name}: on failure the loading view shows ${JSON.stringify(state)}`);
+      if (!(await page.getByRole('button').isVisible())) fail(`${name}: the failure line offers no button to try again`);
+    } finally {
+      await context.close();
+    }
+  }
+}
+
+// Compressed files --------------------------------------------------------------------------
+
+const COMPRESS_SCRIPT = fileURLToPath(new URL('../../src/platform/web/CompressSite.cmake', import.meta.url));
+// The files the page waits for, which must come compressed where the host can.
+const MUST_COMPRESS = ['index.html', 'page.js', 'zelquor.js', 'zelquor.wasm', 'sw.js'];
+
+function filesUnder(folder) {
+  return fs.readdirSync(folder, { recursive: true }).map(String)
+    .filter((file) => fs.statSync(path.join(folder, file)).isFile()).sort();
+}
+
+// A .gz that gzip -9 -n would make: its original's bytes, no name and no time in its header.
+function checkGzip(folder, gz) {
+  const original = path.join(folder, gz.slice(0, -3));
+  if (!fs.existsSync(original)) fail(`${gz} is left from a file no longer there`);
+  const packed = fs.readFileSync(path.join(folder, gz));
+  const FNAME = 0x08;
+  if (packed[0] !== 0x1f || packed[1] !== 0x8b || (packed[3] & FNAME) !== 0 || packed.readUInt32LE(4) !== 0) {
+    fail(`${gz} is no gzip without name and time (made by gzip -n)`);
+  }
+  if (!zlib.gunzipSync(packed).equals(fs.readFileSync(original))) fail(`${gz} does not unpack to ${gz.slice(0, -3)}`);
+  return { packed: packed.length, plain: fs.statSync(original).size };
+}
+
+// The built site: the large files have their .gz, every .gz is its file's
+// bytes, and the offline copy keeps the plain files only.
+function checkCompressedSite(site) {
+  const files = filesUnder(site);
+  const sizes = {};
+  for (const gz of files.filter((file) => file.endsWith('.gz'))) sizes[gz] = checkGzip(site, gz);
+  for (const file of MUST_COMPRESS) {
+    const size = sizes[`${file}.gz`] ?? fail(`${file} has no ${file}.gz beside it`);
+    if (size.packed >= size.plain) fail(`${file}.gz is no smaller than ${file}`);
+  }
+  const kept = fs.readFileSync(path.join(site, 'sw.js'), 'utf8');
+  if (/\.gz['"]/.test(kept)) fail('the service worker keeps .gz files, which the page never asks for');
+  return Object.fromEntries(Object.entries(sizes).map(([file, size]) => [file, size.packed]));
+}
+
+// The build's compression step run on a folder of its own, again and again
+// as builds come: what is new gets its .gz, what changed gets it made again,
+// and a .gz whose file is gone or not worth it goes.
+function checkCompressionStep() {
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'zelquor-gzip-test-'));
+  const text = (words) => Array.from({ length: 400 }, (_, i) => `${words} ${i}`).join('\n');
+  const write = (file, content) => {
+    fs.mkdirSync(path.dirname(path.join(folder, file)), { recursive: true });
+    fs.writeFileSync(path.join(folder, file), content);
+  };
+  const run = () => {
+    const result = spawnSync('cmake', [`-DSITE=${folder}`, '-DGZIP=gzip', '-P', COMPRESS_SCRIPT], { encoding: 'utf8' });
+    if (result.status !== 0) fail(`the compression step failed: ${result.error ?? result.stderr}`);
+  };
+  try {
+    write('game.js', text('code'));
+    write('art/words.json', text('"word"'));
+    write('tiny.css', 'body{}');
+    write('picture.webp', text('not text-like'));
+    write('gone.js.gz', zlib.gzipSync('gone'));
+    run();
+    const after = new Set(filesUnder(folder).filter((file) => file.endsWith('.gz')));
+    const expected = ['art/words.json.gz', 'game.js.gz'];
+    if ([...after].sort().join() !== expected.join()) fail(`the compression step left ${[...after].join(', ')}, not ${expected.join(', ')}`);
+    for (const gz of after) checkGzip(folder, gz);
+
+    // A later build: one file changed (and is newer than its .gz), one gone, one shrunk.
+    const later = new Date(Date.now() + 5000);
+    write('game.js', text('other code'));
+    fs.utimesSync(path.join(folder, 'game.js'), later, later);
+    fs.rmSync(path.join(folder, 'art/words.json'));
+    write('page.html', text('<p>'));
+    run();
+    write('page.html', '<p>');
+    fs.utimesSync(path.join(folder, 'page.html'), later, later);
+    run();
+    const last = filesUnder(folder).filter((file) => file.endsWith('.gz'));
+    if (last.join() !== 'game.js.gz') fail(`after later builds the compression step left ${last.join(', ')}, not game.js.gz`);
+    checkGzip(folder, 'game.js.gz');
+  } finally {
+    fs.rmSync(folder, { recursive: true, force: true });
+  }
+}
+
 // The whole test -----------------------------------------------------------------------------
 
 async function main() {
@@ -638,11 +912,16 @@ async function main() {
   if (!fs.existsSync(path.join(options.site, 'index.html'))) fail(`no built site in ${options.site} (index.html is missing)`);
   if (!isExecutable(options.zelquor)) fail(`no headless program at ${options.zelquor}`);
   fs.mkdirSync(options.out, { recursive: true });
+  checkCompressionStep();
+  const compressed = checkCompressedSite(options.site);
 
   const reference = await runHeadless(options.zelquor, options.out);
-  const { url, server } = await serveSite(options.site);
+  const holds = new Holds();
+  const { url, server } = await serveSite(options.site, holds);
   const browser = await chromium.launch({ executablePath: found.executable, args: CHROMIUM_ARGS });
   try {
+    const loadingPercent = await checkLoadingView(browser, `${url}?seed=${SEED}`, holds, options.out);
+    await checkLoadingFailures(browser, url);
     const context = await browser.newContext(PHONE);
     const game = new GamePage(await context.newPage(), options.out);
     const { screens, figures } = await play(game, `${url}?seed=${SEED}`, reference).finally(async () => {
@@ -656,6 +935,8 @@ async function main() {
       fail('the page reported errors (listed above)');
     }
     console.log(`menu drawn ${figures.menuDrawnMs} ms after the navigation`);
+    figures.compressedBytes = compressed;
+    figures.loadingPercentWithHalfTheCode = loadingPercent;
     const problems = [];
     figures.coarseDifference = {};
     for (const name of Object.keys(reference)) {

@@ -2,11 +2,11 @@ cmake_minimum_required(VERSION 3.25)
 # Writes SITE/sw.js from TEMPLATE: the list of the site's files to keep
 # offline, and a version drawn from their contents. LISTING names the files
 # the build makes; any other file in SITE is left from an earlier build and
-# is removed.
+# is removed, but for the .gz copies, which CompressSite.cmake keeps in step.
 file(STRINGS ${LISTING} files)
 file(GLOB_RECURSE present RELATIVE ${SITE} ${SITE}/*)
 foreach(file IN LISTS present)
-  if(NOT file IN_LIST files AND NOT file STREQUAL "sw.js")
+  if(NOT file IN_LIST files AND NOT file STREQUAL "sw.js" AND NOT file MATCHES "\\.gz$")
     file(REMOVE ${SITE}/${file})
   endif()
 endforeach()
