@@ -1,5 +1,7 @@
 #include "tictactoe/TacTacToe.h"
 
+#include <array>
+
 #include "platform/Engine.h"
 #include "shell/Keys.h"
 #include "shell/SoundEffects.h"
@@ -86,8 +88,8 @@ void TacTacToe::place(int cellIndex) {
   computerStartsButton.setActive(false);
   gaming = true;
   const Element mark = markOf(cellElements.at(static_cast<std::size_t>(cellIndex)));
-  mark.setImageColor(spriteColor).setActive(true);
   const int player = toMove();
+  mark.setImageColor(player == 1 ? spriteColor : spriteColor2).setActive(true);
   cells[static_cast<std::size_t>(cellIndex)] = player;
   mark.setPicture(player == 1 ? player1 : player2);
   player1Turn = !player1Turn;
@@ -130,19 +132,20 @@ void TacTacToe::checkCells() {
 void TacTacToe::gameWon(int player) {
   gaming = false;
   over = true;
-  std::string result;
-  if (player == 0) {
-    result = texts::kDraw;
-  } else if (onePlayer) {
-    result = player == computer ? texts::kComputerWins : texts::kYouWin;
-  } else {
-    result = texts::playerWins(player);
-  }
+  const Ending ending = endingOf(player, onePlayer, computer);
+  const std::string result = resultText(ending, player);
   winLabel.findText().setText(result);
   timeLabel.findText().setText(std::string(texts::kTime) + clockText(time_));
-  resultBadge.setPicture(player == 0 ? drawPicture : winPicture);
+  const std::array<platform::Picture, 3> badges{drawPicture, winPicture, computerWinPicture};  // by Ending
+  resultBadge.setPicture(badges.at(static_cast<std::size_t>(ending)));
   log().info("TicTacToe: " + result + " in " + clockText(time_));
   startSequence(endGame());
+}
+
+std::string TacTacToe::resultText(Ending ending, int player) const {
+  if (ending == Ending::Draw) return std::string(texts::kDraw);
+  if (ending == Ending::ComputerWins) return std::string(texts::kComputerWins);
+  return onePlayer ? std::string(texts::kYouWin) : texts::playerWins(player);
 }
 
 platform::Sequence TacTacToe::turnlabelEffect() {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/Behaviour.h"
+#include "tictactoe/Ending.h"
 #include "tictactoe/Lines.h"
 
 namespace tictactoe {
@@ -17,7 +18,8 @@ class TacTacToe : public platform::BehaviourOf<TacTacToe> {
   float effectTime = 0.9f;
   platform::Picture player1;
   platform::Picture player2;
-  platform::Color spriteColor{1, 1, 1, 1};
+  platform::Color spriteColor{1, 1, 1, 1};   // player one's marks as they are placed
+  platform::Color spriteColor2{1, 1, 1, 1};  // player two's
   platform::Color markColor{1, 1, 1, 1};
   float markEffectTime = 0.9f;
   float computerThinkingTime = 0.5f;
@@ -32,6 +34,7 @@ class TacTacToe : public platform::BehaviourOf<TacTacToe> {
   platform::Element resultBadge;
   platform::Picture winPicture;
   platform::Picture drawPicture;
+  platform::Picture computerWinPicture;
   platform::Sound markSound;
   platform::Sound endSound;
 
@@ -66,6 +69,7 @@ class TacTacToe : public platform::BehaviourOf<TacTacToe> {
   int toMove() const { return player1Turn ? 1 : 2; }
   bool computerToMove() const { return onePlayer && toMove() == computer && !over; }
   std::string turnText() const;
+  std::string resultText(Ending ending, int player) const;
   void checkCells();
   void gameWon(int player);
   platform::Sequence turnlabelEffect();

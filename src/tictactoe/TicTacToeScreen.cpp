@@ -1,6 +1,7 @@
 #include "tictactoe/TicTacToeScreen.h"
 
 #include <algorithm>
+#include <array>
 
 #include "platform/Design.h"
 #include "platform/Engine.h"
@@ -23,12 +24,17 @@ using design::fromTop;
 
 using shell::colours::kInk;
 constexpr Color kBackground = Color::rgb255(214, 232, 250);
-constexpr Color kMarkInk = Color::rgb255(52, 66, 110);
-constexpr Color kHighlight = Color::rgb255(255, 184, 28);
+// A blue and an orange that colour-blind eyes tell apart too, and a green
+// for the winning line that stands out from both.
+constexpr Color kPlayerOneInk = Color::rgb255(0, 114, 190);
+constexpr Color kPlayerTwoInk = Color::rgb255(232, 110, 0);
+constexpr Color kHighlight = Color::rgb255(0, 168, 96);
 
 constexpr float kHeaderBottom = 150;  // back button and title
-constexpr float kModeRow = 120;
-constexpr float kTurnTop = kHeaderBottom + kModeRow + 40;
+constexpr float kModeTop = kHeaderBottom + 10;
+constexpr float kModeRow = 130;
+constexpr float kModeGap = 40;
+constexpr float kTurnTop = kModeTop + kModeRow + 30;
 constexpr float kTurnHeight = 130;
 constexpr float kBoardTop = kTurnTop + kTurnHeight + 40;
 constexpr float kButtonRow = 150;
@@ -36,15 +42,54 @@ constexpr float kMargin = 40;
 constexpr float kCellSpacing = 22;
 constexpr int kBoardPadding = 44;
 
-// The board as large as the width and the height allow, the turn label on
-// it and the row of buttons under it; the three centred below the modes.
+// Where the body of the pill pictures (drawn 480 by 150) lies, in fractions
+// of the picture; the rest is room for its shadow, most of it below.
+constexpr float kPillSide = 10.0f / 480;
+constexpr float kPillTop = 6.0f / 150;
+constexpr float kPillBottom = 24.0f / 150;
+
+// A mode pill's icon and label, inside its body: the icon in the round left
+// end, the label between it and the round right end, both centred on the
+// body rather than on the picture, whose shadow hangs below.
+struct ModePill {
+  Vec2 size;
+  float iconLeft = 0;  // from the pill's left edge
+  float iconSide = 0;
+  float bodyMiddle = 0;  // the body's centre above the pill's centre
+  std::array<float, 4> labelMargins{};  // left, bottom, right, top
+
+  static ModePill of(Vec2 size) {
+    ModePill p;
+    p.size = size;
+    const float side = size.x * kPillSide;
+    const float bottom = size.y * kPillBottom;
+    const float body = size.y * (1 - kPillTop - kPillBottom);
+    p.iconSide = body * 0.66f;
+    p.iconLeft = side + body * 0.26f;
+    p.bodyMiddle = bottom + body / 2 - size.y / 2;
+    const float labelLeft = p.iconLeft + p.iconSide + body * 0.14f;
+    const float labelRight = side + body * 0.32f;
+    const float labelBottom = bottom + body * 0.2f;
+    p.labelMargins = {labelLeft, labelBottom, labelRight, size.y - labelBottom - body * 0.6f};
+    return p;
+  }
+};
+
+// The two mode pills side by side under the title; the board as large as
+// the width and the height allow, the turn label on it and the row of
+// buttons under it, the three centred below the modes.
 struct Layout {
+  ModePill mode;
+  float modeX = 0;  // each pill's centre from the canvas's middle
   float turnTop = 0;  // both from the top of the canvas
   float boardTop = 0;
   float board = 0;
 
   static Layout of(Vec2 canvas) {
     Layout l;
+    const float pillWidth = std::min((canvas.x - 2 * kMargin - kModeGap) / 2, 520.0f);
+    l.mode = ModePill::of({pillWidth, kModeRow});
+    l.modeX = (pillWidth + kModeGap) / 2;
     const float free = canvas.y - kBoardTop - kButtonRow - 30 - platform::kBannerHeight - kMargin;
     l.board = std::clamp(free, 360.0f, std::min(canvas.x - 2 * kMargin, 960.0f));
     l.boardTop = kBoardTop + std::max(0.0f, (free - l.board) / 2);
@@ -68,15 +113,16 @@ void header(Element root, platform::Engine& engine) {
 }
 
 // A mode: a pill with its icon at the left end and its name.
-Element modeButton(Element root, platform::Engine& engine, std::string name, float x, const char* icon,
-                   std::string_view text) {
-  Element button = design::button(root, std::move(name), fromTop(design::kTop, x, kHeaderBottom + 10, {470, kModeRow}, {0.5f, 1}),
-                                  engine.resources().picture("pill_white"));
-  design::picture(button, "icon", RectTransform::at(design::kLeft, {26, 4}, {76, 76}, {0, 0.5f}),
-                  engine.resources().picture(icon));
-  Element label = design::label(button, "label", RectTransform::stretched(108, 16, 36, 16), std::string(text), 42, kInk);
-  label.part<platform::Text>()->wrap = false;
-  label.part<platform::Text>()->minFontSize = 24;
+Element modeButton(Element root, platform::Engine& engine, const Layout& layout, std::string name, float x,
+                   const char* icon, std::string_view text) {
+  const ModePill& pill = layout.mode;
+  Element button = design::labelledButton(root, std::move(name), fromTop(design::kTop, x, kModeTop, pill.size, {0.5f, 1}),
+                                          engine.resources().picture("pill_white"), std::string(text), 42, kInk,
+                                          pill.labelMargins);
+  button.findText().part<platform::Text>()->minFontSize = platform::kSmallestText;
+  const RectTransform iconPlace =
+      RectTransform::at(design::kLeft, {pill.iconLeft, pill.bodyMiddle}, {pill.iconSide, pill.iconSide}, {0, 0.5f});
+  design::picture(button, "icon", iconPlace, engine.resources().picture(icon));
   return button;
 }
 
@@ -128,7 +174,8 @@ TacTacToe& board(Element holder, platform::Engine& engine, const Layout& layout,
   game.effectTime = 0.9f;
   game.player1 = engine.resources().picture("tictactoe_x");
   game.player2 = engine.resources().picture("tictactoe_o");
-  game.spriteColor = kMarkInk;
+  game.spriteColor = kPlayerOneInk;
+  game.spriteColor2 = kPlayerTwoInk;
   game.markColor = kHighlight;
   game.markEffectTime = 0.9f;
   game.computerThinkingTime = 0.55f;
@@ -136,6 +183,7 @@ TacTacToe& board(Element holder, platform::Engine& engine, const Layout& layout,
   game.otherMode = engine.resources().picture("pill_white");
   game.winPicture = engine.resources().picture("tictactoe_win");
   game.drawPicture = engine.resources().picture("tictactoe_draw");
+  game.computerWinPicture = engine.resources().picture("tictactoe_computer_wins");
   game.markSound = engine.resources().sound("sonido_carta");
   game.endSound = engine.resources().sound("sonido_fin");
   return game;
@@ -161,8 +209,9 @@ void ticTacToeScreen(Element root, platform::Engine& engine) {
   const Layout layout = Layout::of(engine.tree().canvasSize());
   Element templates = design::box(root, "templates", RectTransform::stretched()).setActive(false);
   header(root, engine);
-  Element two = modeButton(root, engine, "twoPlayers", -250, "tictactoe_mode_two", texts::kTwoPlayers);
-  Element one = modeButton(root, engine, "onePlayer", 250, "tictactoe_mode_one", texts::kOnePlayer);
+  Element two = modeButton(root, engine, layout, "twoPlayers", -layout.modeX, "tictactoe_mode_two", texts::kTwoPlayers);
+  Element one = modeButton(root, engine, layout, "onePlayer", layout.modeX, "tictactoe_mode_one", texts::kOnePlayer);
+  design::sameTextSize({two, one}, "modes");
   Element turn = turnLabel(root, engine, layout);
   Element computerStarts = buttonRow(root, engine, layout);
   // The board's parent carries "game over": its view comes over the board

@@ -22,6 +22,16 @@ class TicTacToeForTwo(unittest.TestCase):
         board = named(player.dump(), "board")
         return {int(cell["name"]): cell["children"][0] for cell in board["children"] if cell["name"].isdigit()}
 
+    def colours(self, marks):
+        """The one colour of each player's shown marks, by mark picture."""
+        shown = {}
+        for mark in marks.values():
+            if mark["visible"]:
+                shown.setdefault(mark["picture"], set()).add(str(mark["imageColor"]))
+        for picture, colours in shown.items():
+            self.assertEqual(len(colours), 1, f"{picture} marks in more than one colour: {colours}")
+        return {picture: colours.pop() for picture, colours in shown.items()}
+
     def test_a_win_and_a_draw(self):
         player = Player(self, BINARY)
         player.go("tap botonTicTacToe", "TicTacToe")
@@ -30,9 +40,12 @@ class TicTacToeForTwo(unittest.TestCase):
         self.assertEqual(player.label("player turn text"), "Player one's turn")
 
         self.play(player, [0, 1, 3, 2, 6])
+        placed = self.colours(self.marks(player))
+        self.assertEqual(set(placed), {"tictactoe_x", "tictactoe_o"})
+        self.assertNotEqual(placed["tictactoe_x"], placed["tictactoe_o"], "each player's marks in their own colour")
         player.send("wait 2")
         marks = self.marks(player)
-        lit = {k for k, mark in marks.items() if mark["visible"] and mark["imageColor"] != marks[1]["imageColor"]}
+        lit = {k for k, mark in marks.items() if mark["visible"] and str(mark["imageColor"]) != placed[mark["picture"]]}
         self.assertEqual(lit, {0, 3, 6}, "the winning line is lit")
         dump = player.dump()
         self.assertTrue(named(dump, "gameOverShade")["visible"], "the game-over view covers the board")
@@ -45,8 +58,7 @@ class TicTacToeForTwo(unittest.TestCase):
         self.play(player, [0, 1, 2, 4, 3, 5, 7, 6, 8])
         player.send("wait 2")
         self.assertEqual(player.label("win text"), "DRAW")
-        marks = self.marks(player)
-        self.assertEqual(len({str(mark["imageColor"]) for mark in marks.values()}), 1, "nothing lit")
+        self.assertEqual(self.colours(self.marks(player)), placed, "nothing lit")
         player.go("back", "Inicio")
 
 

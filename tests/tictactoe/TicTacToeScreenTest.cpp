@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "CaseNames.h"
 #include "TicTacToeHarness.h"
 #include "shell/ScreenNames.h"
 #include "tictactoe/ClockText.h"
@@ -22,6 +26,11 @@ TicTacToeSetup onePlayer() {
   TicTacToeSetup setup;
   setup.ints[std::string(tictactoe::keys::mode)] = 1;
   return setup;
+}
+
+// The colour a placed mark has before any highlight: its player's.
+Color markColourOf(tictactoe::TacTacToe& game, int cell) {
+  return game.cellStates()[static_cast<std::size_t>(cell)] == 1 ? game.spriteColor : game.spriteColor2;
 }
 
 bool gameOver(TicTacToeScreen& screen) { return screen.host().findOnScreen("game").flag("game over"); }
@@ -124,7 +133,7 @@ TEST_P(Games, EndWithTheFirstCompleteLineHighlightedMarkByMark) {
   EXPECT_EQ(coloured(), all) << "no other mark lit";
   for (int i = 0; i < 9; ++i) {
     if (screen.mark(i).activeSelf() && std::find(all.begin(), all.end(), i) == all.end()) {
-      EXPECT_EQ(screen.mark(i).imageColor(), game.spriteColor) << i;
+      EXPECT_EQ(screen.mark(i).imageColor(), markColourOf(game, i)) << i;
     }
   }
 }
@@ -158,6 +167,7 @@ TEST(TicTacToeMoves, MarksAlternateInTheMarkColourAndTheTurnLabelSpinsOnce) {
   EXPECT_EQ(label.localRotation(), (platform::Vec3{0, 0, 0}));
   screen.play({0});
   EXPECT_EQ(screen.mark(0).picture().name, "tictactoe_o");
+  EXPECT_EQ(screen.mark(0).imageColor(), game.spriteColor2) << "player two's own colour";
   EXPECT_EQ(screen.turnText(), "Player one's turn");
   EXPECT_EQ(game.cellStates(), (tictactoe::CellStates{2, 0, 0, 0, 1, 0, 0, 0, 0}));
 }
@@ -172,6 +182,76 @@ TEST(TicTacToeMoves, AnOccupiedCellChangesNothing) {
   screen.play({8});
   EXPECT_EQ(screen.game().cellStates()[8], 1);
 }
+
+// Colours ----------------------------------------------------------------------------
+
+// Contrast against white as WCAG counts it; a graphic reads from 3 on.
+double contrastOnWhite(Color c) {
+  const auto linear = [](float v) { return v <= 0.04045f ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+  const double luminance = 0.2126 * linear(c.r) + 0.7152 * linear(c.g) + 0.0722 * linear(c.b);
+  return 1.05 / (luminance + 0.05);
+}
+
+double distance(Color a, Color b) { return std::hypot(a.r - b.r, a.g - b.g, a.b - b.b); }
+
+// Blue against yellow: the axis that red-green colour-blind eyes still see.
+double blueness(Color c) { return c.b - (c.r + c.g) / 2; }
+
+struct ColourCase {
+  const char* name;
+  bool onePlayer;
+  bool computerOpens;
+};
+
+class MarkColours : public testing::TestWithParam<ColourCase> {};
+
+// Taps the first empty cell, and gives the computer its answer, `moves` times.
+void playFirstEmpty(TicTacToeScreen& screen, int moves) {
+  for (int k = 0; k < moves; ++k) {
+    const auto& cells = screen.game().cellStates();
+    const auto empty = std::find(cells.begin(), cells.end(), 0);
+    ASSERT_NE(empty, cells.end());
+    screen.play({static_cast<int>(empty - cells.begin())});
+    screen.host().advance(screen.game().computerThinkingTime + 0.1);
+  }
+}
+
+TEST_P(MarkColours, EachPlayersMarksShowInTheirOwnColourApartFromTheHighlight) {
+  const ColourCase& c = GetParam();
+  TicTacToeScreen screen(c.onePlayer ? onePlayer() : TicTacToeSetup{});
+  screen.open();
+  if (c.computerOpens) {
+    screen.host().tap("computerStarts");
+    screen.host().advance(0.5);
+  }
+  playFirstEmpty(screen, c.onePlayer ? 1 : 4);
+  auto& game = screen.game();
+  ASSERT_FALSE(game.ended());
+  // The colours as the board shows them, by mark.
+  std::map<std::string, std::set<std::vector<float>>> shown;
+  for (int i = 0; i < 9; ++i) {
+    if (!screen.mark(i).activeSelf()) continue;
+    const Color colour = screen.mark(i).imageColor();
+    shown[screen.mark(i).picture().name].insert({colour.r, colour.g, colour.b, colour.a});
+    EXPECT_EQ(colour, markColourOf(game, i)) << "cell " << i << " shows its player's colour";
+  }
+  ASSERT_EQ(shown["tictactoe_x"].size(), 1u) << "player one's marks alike";
+  ASSERT_EQ(shown["tictactoe_o"].size(), 1u) << "player two's marks alike";
+  const Color one = game.spriteColor, two = game.spriteColor2;
+  EXPECT_GT(distance(one, two), 0.5);
+  EXPECT_LT(blueness(one) * blueness(two), 0) << "one bluish, one yellowish: apart for colour-blind eyes too";
+  for (const Color player : {one, two}) {
+    EXPECT_GE(contrastOnWhite(player), 3) << "reads on the white cells";
+    EXPECT_GT(distance(game.markColor, player), 0.3) << "the winning line stands out";
+    EXPECT_EQ(player.a, 1);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, MarkColours,
+                         testing::Values(ColourCase{"TwoPlayers", false, false},
+                                         ColourCase{"ComputerAnswers", true, false},
+                                         ColourCase{"ComputerOpens", true, true}),
+                         testing_support::ByName{});
 
 // The clock --------------------------------------------------------------------------
 
@@ -341,6 +421,71 @@ TEST(TicTacToeOnePlayer, TheComputerCanOpen) {
   EXPECT_EQ(screen.turnText(), "Your turn");
   EXPECT_FALSE(screen.host().visible("computerStarts"));
 }
+
+// What the game-over view pictures: a trophy for a person's win, the draw's
+// own badge, and no trophy when the computer's line ends the game.
+struct EndCase {
+  const char* name;
+  bool onePlayer;
+  bool computerOpens;
+  std::vector<int> moves;  // none: the player never blocks the computer's lines
+  std::string result;
+  std::string badge;
+};
+
+// The first empty cell that leaves the computer's open two alone, else the first empty one.
+int firstCellNotBlocking(const tictactoe::CellStates& cells, int computer) {
+  std::vector<int> empty, blocking;
+  for (int i = 0; i < 9; ++i) {
+    if (cells[static_cast<std::size_t>(i)] == 0) empty.push_back(i);
+  }
+  for (const tictactoe::Line& line : tictactoe::kLines) {
+    int mine = 0, open = -1;
+    for (const int i : line) {
+      if (cells[static_cast<std::size_t>(i)] == computer) ++mine;
+      if (cells[static_cast<std::size_t>(i)] == 0) open = i;
+    }
+    if (mine == 2 && open >= 0) blocking.push_back(open);
+  }
+  for (const int i : empty) {
+    if (std::find(blocking.begin(), blocking.end(), i) == blocking.end()) return i;
+  }
+  return empty.empty() ? -1 : empty.front();
+}
+
+class EndPictures : public testing::TestWithParam<EndCase> {};
+
+TEST_P(EndPictures, ShowATrophyOnlyForAPersonsWin) {
+  const EndCase& c = GetParam();
+  TicTacToeScreen screen(c.onePlayer ? onePlayer() : TicTacToeSetup{});
+  screen.open();
+  auto& game = screen.game();
+  if (c.computerOpens) {
+    screen.host().tap("computerStarts");
+    screen.host().advance(0.5);
+  }
+  screen.play(c.moves);
+  for (int turn = 0; c.moves.empty() && turn < 5 && !game.ended(); ++turn) {
+    screen.play({firstCellNotBlocking(game.cellStates(), game.computerPlayer())});
+    screen.host().advance(game.computerThinkingTime + 0.1);
+  }
+  ASSERT_TRUE(game.ended());
+  EXPECT_EQ(winText(screen), c.result);
+  screen.host().advance(game.markEffectTime + 1);
+  ASSERT_TRUE(screen.host().visible("gameOverShade"));
+  EXPECT_TRUE(screen.host().visible("resultBadge"));
+  EXPECT_EQ(screen.host().picture("resultBadge"), c.badge);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Endings, EndPictures,
+    testing::Values(EndCase{"PlayerOne", false, false, {0, 1, 3, 2, 6}, "PLAYER 1 WINS", "tictactoe_win"},
+                    // Player two's marks are the computer's in the other mode; here a person's.
+                    EndCase{"PlayerTwo", false, false, {0, 4, 1, 2, 8, 6}, "PLAYER 2 WINS", "tictactoe_win"},
+                    EndCase{"Draw", false, false, {0, 1, 2, 4, 3, 5, 7, 6, 8}, "DRAW", "tictactoe_draw"},
+                    EndCase{"ComputerAnswering", true, false, {}, "COMPUTER WINS", "tictactoe_computer_wins"},
+                    EndCase{"ComputerOpening", true, true, {}, "COMPUTER WINS", "tictactoe_computer_wins"}),
+    testing_support::ByName{});
 
 // Every game a player can play against the computer, from both openings:
 // the computer never loses. Each game is played again from the start with

@@ -187,7 +187,7 @@ TEST(Pictures, EveryPictureTheGameLoadsIsDrawnOnce) {
                            "sliding_number", "sliding_mode_drag", "sliding_mode_tap", "sliding_done",
                            "fondo_tictactoe", "tictactoe_board", "tictactoe_cell", "tictactoe_x", "tictactoe_o",
                            "tictactoe_turn", "tictactoe_mode_two", "tictactoe_mode_one", "tictactoe_win",
-                           "tictactoe_draw"}) {
+                           "tictactoe_draw", "tictactoe_computer_wins"}) {
     expected.push_back(name);
   }
   for (int picture = 1; picture <= 10; ++picture) expected.push_back("sliding_picture_" + std::to_string(picture));

@@ -23,6 +23,11 @@ constexpr BackgroundLook kBackground{
     {Colour::rgb(196, 210, 250), Colour::rgb(208, 222, 252), Colour::rgb(222, 232, 250)},
     {{{0.5, 0.4, 0.75, 0.3}, {0.88, 0.08, 0.45, 0.18}, {0.1, 0.92, 0.5, 0.16}}}};
 
+// The players' colours, as the screen tints their marks: a blue and an
+// orange that colour-blind eyes tell apart too.
+constexpr Colour kPlayerOne = Colour::rgb(0, 114, 190);
+constexpr Colour kPlayerTwo = Colour::rgb(232, 110, 0);
+
 constexpr Colour kGrey(double level, double alpha = 1) { return {level, level, level, alpha}; }
 
 // --- The marks, shared by the board's pieces and the badges ---
@@ -336,8 +341,8 @@ void drawDrawBadge(cairo_t* cr) {
     bool cross;
   };
   constexpr double tileSize = 112, centreY = 132;
-  const MarkLook blue{palette::easyBlue.lighter(0.15), palette::easyBlue.darker(0.3), 0.55};
-  const MarkLook red{palette::hardRed.lighter(0.1), palette::hardRed.darker(0.3), 0.55};
+  const MarkLook blue{kPlayerOne.lighter(0.12), kPlayerOne.darker(0.3), 0.55};
+  const MarkLook orange{kPlayerTwo.lighter(0.08), kPlayerTwo.darker(0.3), 0.55};
   const Shadow small{0, 3, 3, palette::neutralDark.withAlpha(0.3)};
   for (const auto& tile : {Leaning{70, -8, true}, Leaning{186, 8, false}}) {
     rotatedAround(cr, tile.x, centreY, tile.degrees, [&] {
@@ -354,7 +359,7 @@ void drawDrawBadge(cairo_t* cr) {
         if (tile.cross) {
           drawCross(cr, 0, -4, 23, 18, blue);
         } else {
-          drawRing(cr, 0, -4, 24, 16, red);
+          drawRing(cr, 0, -4, 24, 16, orange);
         }
       }, small);
     });
@@ -378,6 +383,70 @@ void drawDrawBadge(cairo_t* cr) {
   strokePath(cr, palette::darkBrown, 8);
 }
 
+// The computer's win: no trophy, the computer itself, calm about it. A
+// robot's head in slate, a dark screen for a face with two glowing eyes and
+// a level mouth.
+void drawComputerWinsBadge(cairo_t* cr) {
+  const Colour metal = palette::slateGrey;
+  const Colour edge = metal.darker(0.35);
+  const Colour glow = palette::softEasy.lighter(0.35);
+  const Box head{46, 64, 164, 140};
+  constexpr double headRadius = 44;
+  drawShadowed(cr, [&] {
+    // The antenna, then the ears, under the head.
+    cairo_move_to(cr, 128, 70);
+    cairo_line_to(cr, 128, 38);
+    strokePath(cr, edge, 12);
+    cairo_move_to(cr, 128, 70);
+    cairo_line_to(cr, 128, 40);
+    strokePath(cr, metal.lighter(0.35), 6);
+    circlePath(cr, 128, 32, 15);
+    fillPath(cr, kCornflower.darker(0.3));
+    circlePath(cr, 128, 31, 12.5);
+    setVerticalGradient(cr, 18, 44, kCornflower.lighter(0.55), kCornflower);
+    cairo_fill(cr);
+    for (const double x : {26.0, 204.0}) {
+      const Box ear{x, 112, 26, 54};
+      roundedRectPath(cr, ear, 11);
+      fillPath(cr, edge);
+      roundedRectPath(cr, {ear.x, ear.y, ear.width, ear.height - 5}, 11);
+      setVerticalGradient(cr, ear.y, ear.bottom(), metal.lighter(0.4), metal);
+      cairo_fill(cr);
+    }
+    roundedRectPath(cr, head, headRadius);
+    fillPath(cr, edge);
+    const Box face{head.x, head.y, head.width, head.height - 9};
+    roundedRectPath(cr, face, headRadius);
+    setVerticalGradient(cr, face.y, face.bottom(), metal.lighter(0.5), metal);
+    cairo_fill(cr);
+    glossyHighlight(cr, face, headRadius);
+    // The screen, sunk into the head.
+    const Box screen{70, 88, 116, 84};
+    constexpr double screenRadius = 28;
+    roundedRectPath(cr, screen.inset(-3), screenRadius + 3);
+    fillPath(cr, metal.darker(0.2));
+    roundedRectPath(cr, screen, screenRadius);
+    setVerticalGradient(cr, screen.y, screen.bottom(), palette::neutralDark.lighter(0.12), palette::neutralDark.darker(0.2));
+    cairo_fill(cr);
+    for (const double x : {104.0, 152.0}) {
+      radialGlow(cr, x, 122, 24, palette::softEasy.withAlpha(0.45));
+      circlePath(cr, x, 122, 11);
+      fillPath(cr, glow);
+    }
+    cairo_move_to(cr, 112, 150);
+    cairo_line_to(cr, 144, 150);
+    strokePath(cr, glow, 7);
+    // A glint across the screen's upper corner.
+    cairo_save(cr);
+    roundedRectPath(cr, screen, screenRadius);
+    cairo_clip(cr);
+    cairo_move_to(cr, 82, 110);
+    cairo_curve_to(cr, 84, 100, 90, 95, 100, 94);
+    strokePath(cr, palette::white.withAlpha(0.35), 5);
+    cairo_restore(cr);
+  }, {0, 6, 5, palette::neutralDark.withAlpha(0.45)});
+}
+
 }  // namespace
 
 std::vector<Picture> pictures() {
@@ -392,6 +461,7 @@ std::vector<Picture> pictures() {
       {"tictactoe_mode_one", 128, 128, [](cairo_t* cr) { drawModeIcon(cr, playerAndDevice); }},
       {"tictactoe_win", 256, 256, drawWinBadge},
       {"tictactoe_draw", 256, 256, drawDrawBadge},
+      {"tictactoe_computer_wins", 256, 256, drawComputerWinsBadge},
   };
 }
 
