@@ -90,6 +90,19 @@ def area_pixels(display, window, box):
     return b"".join(pixels[y * bytes_per_line + left * step:y * bytes_per_line + right * step] for y in range(top, bottom))
 
 
+def settled(read, other_than):
+    """A reading that differs from other_than and holds for half a second, or None by the deadline."""
+    deadline = time.monotonic() + DEADLINE
+    last = read()
+    while time.monotonic() < deadline:
+        time.sleep(0.5)
+        now = read()
+        if now == last and now != other_than:
+            return now
+        last = now
+    return None
+
+
 def click(env, window, point):
     subprocess.run(["xdotool", "mousemove", "--window", window, str(point[0]), str(point[1]), "click", "1"], env=env,
                    check=True, timeout=30)
@@ -129,6 +142,7 @@ def main():
             window = found.stdout.split()[0] if found.stdout.split() else fail("the window did not appear")
             # Waits are for a condition, with a deadline a loaded machine meets.
             time.sleep(1.0)
+            on_the_menu = area_pixels(display, window, clock)
             click(env, window, easy)
             deadline = time.monotonic() + DEADLINE
             while stored_level(data) != 1 and time.monotonic() < deadline:
@@ -138,9 +152,13 @@ def main():
             colours = window_colours(display, window)
             if colours < 20:
                 fail(f"the window looks blank ({colours} colours)")
+            # The game's clock shows where the menu showed something else, and
+            # stands still until a card is turned.
+            before = settled(lambda: area_pixels(display, window, clock), other_than=on_the_menu)
+            if before is None:
+                fail("the game's clock never showed in the window")
             # The card takes the click once it is dealt; a turned card ignores
             # the clicks after it. The clock then counts with the pointer still.
-            before = area_pixels(display, window, clock)
             deadline = time.monotonic() + DEADLINE
             while area_pixels(display, window, clock) == before and time.monotonic() < deadline:
                 click(env, window, card)
