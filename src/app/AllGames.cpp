@@ -2,6 +2,8 @@
 
 #include "menus/MenuScreens.h"
 #include "shell/HouseAdverts.h"
+#include "shell/Language.h"
+#include "shell/ProfileTexts.h"
 #include "shell/StartupScreen.h"
 
 namespace app {
@@ -11,7 +13,10 @@ platform::GameCatalogue allGames() {
   shell::registerScreens(catalogue.screens);
   menus::registerScreens(catalogue.screens);
   registerDeclaredGames(catalogue);
-  catalogue.houseAdverts.assign(shell::kHouseAdverts.begin(), shell::kHouseAdverts.end());
+  catalogue.houseAdverts = shell::houseAdverts();
+  catalogue.advertTexts = shell::advertTexts();
+  catalogue.profileTexts = shell::profileTexts();
+  catalogue.shownLanguage = shell::storedLanguage;
   return catalogue;
 }
 

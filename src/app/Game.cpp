@@ -50,12 +50,13 @@ Game::Game(const Options& options, Mode mode, std::ostream& logStream, platform:
                 }
                 platform::sdl::openWebPage(url, log_);
               }),
-      ads_(results_, options.ads, std::move(catalogue.houseAdverts)),
+      ads_(results_, options.ads, std::move(catalogue.houseAdverts), std::move(catalogue.advertTexts),
+           catalogue.shownLanguage),
       games_(results_,
              LocalLeaderboards(std::make_unique<SqliteScores>(
                                    SqliteDatabase::open(dataFolder_ / "scores.db", SqliteScores::kSchema, log_)),
                                std::move(catalogue.leaderboards)),
-             std::move(catalogue.achievements), *prefs_) {
+             std::move(catalogue.achievements), *prefs_, std::move(catalogue.profileTexts), catalogue.shownLanguage) {
   const std::uint32_t seed = options.seed ? *options.seed : std::random_device{}();
   engine_ = std::make_unique<platform::Engine>(
       platform::EngineServices{*prefs_, ads_, games_, resources_, device_, *audio_, log_, results_},

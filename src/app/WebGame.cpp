@@ -26,12 +26,13 @@ WebGame::WebGame(std::ostream& logStream, const Options& options, platform::Game
       prefs_(storage_, log_),
       resources_(platform::web::readArtIndex("/art/index.txt", log_), "/assets", log_),
       device_(options.deviceLanguage),
-      ads_(results_, platform::local::AdAvailability::Network, std::move(catalogue.houseAdverts)),
+      ads_(results_, platform::local::AdAvailability::Network, std::move(catalogue.houseAdverts),
+           std::move(catalogue.advertTexts), catalogue.shownLanguage),
       games_(results_,
              platform::local::LocalLeaderboards(
                  std::make_unique<platform::web::StorageScores>(storage_, namesOf(catalogue.leaderboards), log_),
                  catalogue.leaderboards),
-             std::move(catalogue.achievements), prefs_) {
+             std::move(catalogue.achievements), prefs_, std::move(catalogue.profileTexts), catalogue.shownLanguage) {
   engine_ = std::make_unique<platform::Engine>(
       platform::EngineServices{prefs_, ads_, games_, resources_, device_, audio_, log_, results_},
       std::move(catalogue.screens), options.seed ? *options.seed : std::random_device{}());

@@ -11,6 +11,8 @@
 
 #include "platform/Prefs.h"
 #include "platform/Screens.h"
+#include "platform/ServiceTexts.h"
+#include "platform/Wording.h"
 
 namespace platform {
 
@@ -19,8 +21,8 @@ namespace platform {
 enum class ScoreKind { Milliseconds, Points };
 
 struct LeaderboardInfo {
-  std::string name;   // as the game submits to it
-  std::string title;  // as a leaderboards view labels it
+  std::string name;  // as the game submits to it
+  Wording title;     // as a leaderboards view labels it
   ScoreKind kind = ScoreKind::Points;
 };
 
@@ -42,8 +44,8 @@ struct PlayerRecords {
 
 struct AchievementInfo {
   std::string id;  // also the badge picture
-  std::string title;
-  std::string description;
+  Wording title;
+  Wording description;
   std::function<bool(const PlayerRecords& records, Prefs& prefs)> earned;
 };
 
@@ -61,8 +63,12 @@ struct GameCatalogue {
   ScreenRegistry screens;
   std::vector<LeaderboardInfo> leaderboards;
   std::vector<AchievementInfo> achievements;
-  // The games that the house adverts show, in turn (their advert pictures' names).
-  std::vector<std::string> houseAdverts;
+  // The games that the house adverts show, in turn.
+  std::vector<HouseAdvert> houseAdverts;
+  // What the services' own views say, and the language the screens show.
+  AdvertTexts advertTexts;
+  ProfileTexts profileTexts;
+  ShownLanguage shownLanguage;
   std::vector<CommandLineTool> tools;
 };
 

@@ -1,13 +1,16 @@
 #pragma once
 
-#include <array>
-#include <string_view>
+#include <vector>
+
+#include "platform/ServiceTexts.h"
 
 namespace shell {
 
-// The studio's puzzles that the house adverts show, in turn, by the names in
-// their advert pictures.
-inline constexpr std::array<std::string_view, 5> kHouseAdverts{"memory", "sliding", "sudoku", "tictactoe",
-                                                               "wordsearch"};
+// The studio's puzzles that the house adverts show, in turn, with their
+// words; each name also names its advert pictures.
+std::vector<platform::HouseAdvert> houseAdverts();
+
+// What every house advert says around its own words.
+platform::AdvertTexts advertTexts();
 
 }  // namespace shell

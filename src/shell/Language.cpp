@@ -4,6 +4,8 @@
 #include <cctype>
 
 #include "platform/Log.h"
+#include "platform/Prefs.h"
+#include "shell/Keys.h"
 
 namespace shell {
 
@@ -48,6 +50,12 @@ std::string pictureLanguage(std::string_view code, platform::Log& log) {
   if (code == kEnglish || languageOf(code) != Language::en) return std::string(code);
   log.error("No pictures for the language \"" + std::string(code).substr(0, 16) + "\"; showing the English ones");
   return std::string(kEnglish);
+}
+
+std::string storedLanguage(platform::Prefs& prefs) { return prefs.getString(keys::idioma); }
+
+platform::Wording wording(const Localized& texts) {
+  return platform::Wording([texts](std::string_view code) { return std::string(texts.in(code)); });
 }
 
 Language languageOf(std::string_view code) {

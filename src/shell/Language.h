@@ -4,8 +4,11 @@
 #include <string>
 #include <string_view>
 
+#include "platform/Wording.h"
+
 namespace platform {
 class Log;
+class Prefs;
 }
 
 namespace shell {
@@ -26,6 +29,14 @@ struct Localized {
   std::string_view operator[](Language language) const { return texts[static_cast<std::size_t>(language)]; }
   std::string_view in(std::string_view code) const { return (*this)[languageOf(code)]; }
 };
+
+// The stored code that every screen shows its texts in; it also tells the
+// outside services' views which language to speak.
+std::string storedLanguage(platform::Prefs& prefs);
+
+// The texts as a wording for the outside services' views, picked by the
+// same rule when a view opens.
+platform::Wording wording(const Localized& texts);
 
 // The code a screen's localised pictures are named with: the stored code
 // when the game has pictures for it, else "en", with one error line.

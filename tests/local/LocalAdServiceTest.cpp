@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "BlankScreen.h"
+#include "CaseNames.h"
 #include "platform/local/AdViews.h"
 
 namespace {
@@ -149,6 +150,105 @@ TEST_F(Adverts, BannerStaysOneStripAtTheBottomAndTakesItsTaps) {
   const std::string first = banner.picture().name;
   host.advance(platform::local::BannerView::kRotateSeconds + 0.1);
   EXPECT_NE(banner.picture().name, first) << "house adverts take turns";
+}
+
+// The adverts' words, in the language stored when each opens -------------------------
+
+// What one language's adverts say; the first advert shown is the memory game's.
+struct AdvertWords {
+  const char* name;  // the stored code
+  const char* bannerTitle;
+  const char* tagline;
+  const char* play;
+  const char* tag;
+  const char* advertName;
+  const char* playFree;
+  const char* countdownAtThree;
+  const char* earned;
+  const char* collect;
+};
+
+constexpr AdvertWords kEnglishAdverts{"en", "Zelquor Memory Puzzle", "Find every pair!", "PLAY", "ADVERT",
+                                      "Memory Puzzle", "PLAY FREE", "Reward in 3", "Reward earned!", "Continue"};
+
+AdvertWords englishFor(const char* code) {
+  AdvertWords words = kEnglishAdverts;
+  words.name = code;
+  return words;
+}
+
+class AdvertsInTheStoredLanguage : public ::testing::TestWithParam<AdvertWords> {
+ protected:
+  AdvertsInTheStoredLanguage() : host(adverts(AdAvailability::Always)) {
+    host.load("Test");
+    host.prefs().setString("idioma", GetParam().name);
+    host.localAds().initialize();
+  }
+  TestHost host;
+};
+
+TEST_P(AdvertsInTheStoredLanguage, Banner) {
+  host.localAds().showBanner(platform::BannerPosition::Bottom, platform::BannerType::Adaptive);
+  host.frame();
+  EXPECT_EQ(host.text("AdTitle"), GetParam().bannerTitle);
+  EXPECT_EQ(host.text("AdTagline"), GetParam().tagline);
+  EXPECT_EQ(host.text("AdPlay"), GetParam().play);
+  EXPECT_EQ(host.find("AdTag").findText().text(), GetParam().tag);
+}
+
+TEST_P(AdvertsInTheStoredLanguage, Interstitial) {
+  host.localAds().showInterstitial([] {});
+  host.frame();
+  EXPECT_EQ(host.text("AdName"), GetParam().advertName);
+  EXPECT_EQ(host.text("AdTagline"), GetParam().tagline);
+  EXPECT_EQ(host.text("AdPlayFree"), GetParam().playFree);
+  EXPECT_EQ(host.find("AdTag").findText().text(), GetParam().tag);
+}
+
+TEST_P(AdvertsInTheStoredLanguage, RewardedVideoCountsDownAndPaysOut) {
+  host.localAds().showRewardedVideo([](bool) {});
+  host.frame();
+  host.advance(2.5);
+  EXPECT_EQ(host.text("AdCountdown"), GetParam().countdownAtThree);
+  host.advance(2.5);
+  EXPECT_EQ(host.text("AdCountdown"), GetParam().earned);
+  EXPECT_EQ(host.find("AdContinue").findText().text(), GetParam().collect);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, AdvertsInTheStoredLanguage,
+    ::testing::Values(
+        AdvertWords{"de", "Zelquor Memory-Spiel", "Finde alle Paare!", "SPIELEN", "ANZEIGE", "Memory-Spiel",
+                    "GRATIS SPIELEN", "Belohnung in 3", "Belohnung verdient!", "Weiter"},
+        AdvertWords{"fr", "Zelquor Jeu de Mémoire", "Trouve toutes les paires !", "JOUER", "ANNONCE", "Jeu de Mémoire",
+                    "JOUE GRATIS", "Récompense dans 3", "Récompense obtenue !", "Continuer"},
+        AdvertWords{"es", "Zelquor Juego de Memoria", "¡Encuentra todas las parejas!", "JUGAR", "ANUNCIO",
+                    "Juego de Memoria", "JUEGA GRATIS", "Recompensa en 3", "¡Recompensa ganada!", "Continuar"},
+        AdvertWords{"it", "Zelquor Gioco di Memoria", "Trova tutte le coppie!", "GIOCARE", "ANNUNCIO",
+                    "Gioco di Memoria", "GIOCA GRATIS", "Ricompensa tra 3", "Ricompensa ottenuta!", "Continua"},
+        AdvertWords{"pt", "Zelquor Jogo da Memória", "Encontre todos os pares!", "JOGAR", "ANÚNCIO", "Jogo da Memória",
+                    "JOGUE GRÁTIS", "Recompensa em 3", "Recompensa ganha!", "Continuar"},
+        kEnglishAdverts,
+        // The screens' rule: any other code, the empty one too, reads English.
+        englishFor("ja"), englishFor(""), englishFor("de_DE")),
+    testing_support::ByName{});
+
+// The banner outlives the screens; the next screen that shows it brings the new language.
+TEST(BannerLanguage, FollowsAChoiceInTheSettings) {
+  HostOptions options;
+  options.localServices = true;
+  TestHost host(options);
+  host.prefs().setString("idioma", "en");
+  host.boot();
+  host.load("Settings");
+  ASSERT_EQ(host.text("AdPlay"), "PLAY");
+  const platform::Element banner = host.find("AdBanner");
+  host.tap("botonDE");
+  host.frame();
+  EXPECT_TRUE(banner.alive()) << "the same strip, not a new one";
+  EXPECT_EQ(host.text("AdPlay"), "SPIELEN");
+  EXPECT_EQ(host.text("AdTitle"), "Zelquor Memory-Spiel");
+  EXPECT_EQ(host.find("AdTag").findText().text(), "ANZEIGE");
 }
 
 }  // namespace

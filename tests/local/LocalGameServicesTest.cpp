@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "BlankScreen.h"
+#include "CaseNames.h"
 #include "TempDir.h"
 #include "app/AllGames.h"
 #include "platform/local/SqlitePrefs.h"
@@ -166,6 +167,100 @@ TEST_F(ProfileViews, AchievementsShowWhatIsEarned) {
   EXPECT_EQ(host.find("ach_speedrunner").findChild("state").text(), "✓ Earned");
   EXPECT_EQ(host.find("ach_grandmaster").findChild("state").text(), "Locked");
   EXPECT_LT(host.find("ach_grandmaster").findChild("badge").imageColor().a, 1.0f) << "locked badges are greyed";
+}
+
+// The views speak the language stored when they open ------------------------------
+
+// What one language's profile says, with one easy game won.
+struct ProfileWords {
+  const char* name;  // the stored code
+  const char* leaderboards;
+  const char* easyTab;
+  const char* time;
+  const char* score;
+  const char* noResults;
+  const char* achievements;
+  const char* progress;
+  const char* firstPairs;
+  const char* firstPairsDescription;
+  const char* earned;
+  const char* locked;
+};
+
+constexpr ProfileWords kEnglishProfile{"en", "Leaderboards", "Easy", "Time", "Score",
+                                       "No results yet.\nWin a game to appear here.", "Achievements", "1 of 8 earned",
+                                       "First Pairs", "Win an easy game", "✓ Earned", "Locked"};
+
+ProfileWords englishProfileFor(const char* code) {
+  ProfileWords words = kEnglishProfile;
+  words.name = code;
+  return words;
+}
+
+class ProfileInTheStoredLanguage : public ::testing::TestWithParam<ProfileWords> {
+ protected:
+  ProfileInTheStoredLanguage() : host(profile()) {
+    host.load("Test");
+    host.prefs().setString("idioma", GetParam().name);
+    host.localGames().submitScore("Easy", 40000);
+  }
+  TestHost host;
+};
+
+TEST_P(ProfileInTheStoredLanguage, Leaderboards) {
+  host.localGames().showLeaderboards();
+  host.frame();
+  EXPECT_EQ(host.find("LeaderboardsView").findChild("title").text(), GetParam().leaderboards);
+  EXPECT_EQ(host.find("Tab0").findText().text(), GetParam().easyTab);
+  EXPECT_EQ(host.text("valueHeading"), GetParam().time);
+  host.tap("Tab4");
+  EXPECT_EQ(host.text("valueHeading"), GetParam().score);
+  EXPECT_EQ(host.text("emptyNote"), GetParam().noResults);
+}
+
+TEST_P(ProfileInTheStoredLanguage, Achievements) {
+  host.localGames().showAchievements();
+  host.frame();
+  EXPECT_EQ(host.find("AchievementsView").findChild("title").text(), GetParam().achievements);
+  EXPECT_EQ(host.text("progress"), GetParam().progress);
+  const platform::Element first = host.find("ach_firstpairs");
+  EXPECT_EQ(first.findChild("title").text(), GetParam().firstPairs);
+  EXPECT_EQ(first.findChild("description").text(), GetParam().firstPairsDescription);
+  EXPECT_EQ(first.findChild("state").text(), GetParam().earned);
+  EXPECT_EQ(host.find("ach_dedicated").findChild("state").text(), GetParam().locked);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, ProfileInTheStoredLanguage,
+    ::testing::Values(
+        ProfileWords{"es", "Clasificaciones", "Fácil", "Tiempo", "Puntos",
+                     "Aún no hay resultados.\nGana una partida para aparecer aquí.", "Logros", "1 de 8 logrados",
+                     "Primeras parejas", "Gana una partida fácil", "✓ Logrado", "Bloqueado"},
+        ProfileWords{"de", "Bestenlisten", "Leicht", "Zeit", "Punkte",
+                     "Noch keine Ergebnisse.\nGewinne ein Spiel, um hier zu erscheinen.", "Erfolge",
+                     "1 von 8 erreicht", "Erste Paare", "Gewinne ein leichtes Spiel", "✓ Erreicht", "Gesperrt"},
+        ProfileWords{"pt", "Classificações", "Fácil", "Tempo", "Pontos",
+                     "Ainda sem resultados.\nVença uma partida para aparecer aqui.", "Conquistas", "1 de 8 obtidas",
+                     "Primeiros pares", "Vença uma partida fácil", "✓ Obtida", "Bloqueada"},
+        kEnglishProfile,
+        // The screens' rule: any other code, the empty one too, reads English.
+        englishProfileFor("ja"), englishProfileFor("")),
+    testing_support::ByName{});
+
+// Each view reads the language as it opens: a change in between shows in the next one.
+TEST(ProfileLanguage, IsReadAfreshForEachView) {
+  TestHost host(profile());
+  host.load("Test");
+  host.prefs().setString("idioma", "fr");
+  host.localGames().showAchievements();
+  host.frame();
+  EXPECT_EQ(host.find("AchievementsView").findChild("title").text(), "Succès");
+  host.pressBack();
+  host.frame();
+  host.prefs().setString("idioma", "it");
+  host.localGames().showAchievements();
+  host.frame();
+  EXPECT_EQ(host.find("AchievementsView").findChild("title").text(), "Obiettivi");
 }
 
 }  // namespace

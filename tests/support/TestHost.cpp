@@ -21,13 +21,13 @@ TestHost::TestHost(HostOptions options)
     using platform::local::LocalLeaderboards;
     using platform::local::SqliteDatabase;
     using platform::local::SqliteScores;
-    localAds_ =
-        std::make_unique<platform::local::LocalAdService>(results_, options.adAvailability, catalogue.houseAdverts);
+    localAds_ = std::make_unique<platform::local::LocalAdService>(
+        results_, options.adAvailability, catalogue.houseAdverts, catalogue.advertTexts, catalogue.shownLanguage);
     auto db = options.scoresFile.empty() ? SqliteDatabase::inMemory(SqliteScores::kSchema, log_)
                                          : SqliteDatabase::open(options.scoresFile, SqliteScores::kSchema, log_);
     localGames_ = std::make_unique<platform::local::LocalGameServices>(
         results_, LocalLeaderboards(std::make_unique<SqliteScores>(std::move(db)), catalogue.leaderboards),
-        catalogue.achievements, *prefs_);
+        catalogue.achievements, *prefs_, catalogue.profileTexts, catalogue.shownLanguage);
     ads = localAds_.get();
     games = localGames_.get();
   }

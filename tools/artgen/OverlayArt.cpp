@@ -16,20 +16,20 @@ namespace artgen {
 
 namespace {
 
+// The words on an advert are the game's and speak the player's language, so
+// the adverts' pictures leave room for them and the views write them on.
 struct Puzzle {
   std::string_view key;
-  std::string_view name;
-  std::string_view tagline;
   Swatch swatch;
   Icon icon;
 };
 
 const std::array<Puzzle, 5> kPuzzles{{
-    {"memory", "Memory Puzzle", "Find every pair!", swatch::easy, icons::memoryCards},
-    {"sliding", "Sliding Puzzle", "Slide the tiles into place", swatch::medium, icons::slidingTiles},
-    {"sudoku", "Sudoku", "Fresh puzzles every time", swatch::hard, icons::sudokuGrid},
-    {"tictactoe", "Tic-Tac-Toe", "Challenge a friend", swatch::veryHard, icons::ticTacToe},
-    {"wordsearch", "Word Search", "Hunt down the hidden words", swatch::records, icons::wordSearch},
+    {"memory", swatch::easy, icons::memoryCards},
+    {"sliding", swatch::medium, icons::slidingTiles},
+    {"sudoku", swatch::hard, icons::sudokuGrid},
+    {"tictactoe", swatch::veryHard, icons::ticTacToe},
+    {"wordsearch", swatch::records, icons::wordSearch},
 }};
 
 struct Badge {
@@ -59,22 +59,9 @@ void fillScreen(cairo_t* cr, int width, int height, const Colour& top, const Col
   cairo_fill(cr);
 }
 
-void drawPill(cairo_t* cr, const Box& body, const Swatch& swatch, std::string_view label) {
+// A button without its label, which the view writes on its face.
+void drawBlankPill(cairo_t* cr, const Box& body, const Swatch& swatch) {
   drawButton(cr, body, body.height / 2, swatch);
-  const Box face = buttonFace(body);
-  drawFittedText(cr, label, face.inset(face.height * 0.45, face.height * 0.17),
-                 buttonLabelStyle(swatch, face.height * 0.5));
-}
-
-// The small tag that marks an advert as one.
-void drawAdTag(cairo_t* cr, const Box& tag) {
-  roundedRectPath(cr, tag, tag.height * 0.3);
-  setSource(cr, palette::white.withAlpha(0.9));
-  cairo_fill(cr);
-  TextStyle style;
-  style.largestSize = tag.height * 0.7;
-  style.fill = palette::neutralDark;
-  drawFittedText(cr, "AD", tag.inset(tag.height * 0.2, tag.height * 0.12), style);
 }
 
 // A white rounded tile with the puzzle's icon in its colour.
@@ -101,22 +88,8 @@ void drawBanner(cairo_t* cr, const Puzzle& puzzle) {
 
   drawIconTile(cr, {28, 18, 122, 122}, puzzle, {0, 4, 3, palette::neutralDark.darker(0.5).withAlpha(0.5)});
 
-  const Box text{176, 24, 600, 112};
-  TextStyle title;
-  title.largestSize = 46;
-  title.align = Align::left;
-  title.shadowed = true;
-  title.shadow = {0, 2, 2, palette::neutralDark.darker(0.5).withAlpha(0.6)};
-  drawFittedText(cr, "Zelquor " + std::string(puzzle.name), {text.x, text.y, text.width, 60}, title);
-  TextStyle tagline;
-  tagline.font = fonts::regular;
-  tagline.largestSize = 32;
-  tagline.align = Align::left;
-  tagline.fill = palette::white.withAlpha(0.88);
-  drawFittedText(cr, puzzle.tagline, {text.x, text.y + 64, text.width, 44}, tagline);
-
-  drawPill(cr, {800, 34, 240, 90}, swatch::extra, "PLAY");
-  drawAdTag(cr, {width - 48, 6, 42, 24});
+  // The title and the tagline go right of the icon, the tag above the button.
+  drawBlankPill(cr, {800, 46, 240, 90}, swatch::extra);
 }
 
 void drawInterstitial(cairo_t* cr, const Puzzle& puzzle) {
@@ -135,19 +108,8 @@ void drawInterstitial(cairo_t* cr, const Puzzle& puzzle) {
   brand.fill = palette::white.withAlpha(0.9);
   drawFittedText(cr, "ZELQUOR", {140, 880, 800, 70}, brand);
 
-  TextStyle name = buttonLabelStyle(swatch, 124);
-  name.shadow = {0, 6, 6, swatch.edge.darker(0.5).withAlpha(0.5)};
-  drawFittedText(cr, puzzle.name, {80, 960, 920, 150}, name);
-
-  TextStyle tagline;
-  tagline.font = fonts::regular;
-  tagline.largestSize = 58;
-  tagline.shadowed = true;
-  tagline.shadow = {0, 3, 3, swatch.edge.darker(0.5).withAlpha(0.45)};
-  drawFittedText(cr, puzzle.tagline, {80, 1130, 920, 80}, tagline);
-
-  drawPill(cr, {190, 1420, 700, 190}, swatch::extra, "PLAY FREE");
-  drawAdTag(cr, {32, 32, 92, 52});
+  // The name and the tagline go below the brand, the tag in the top left corner.
+  drawBlankPill(cr, {190, 1420, 700, 190}, swatch::extra);
 }
 
 void drawRewardedBackdrop(cairo_t* cr) {

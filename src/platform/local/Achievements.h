@@ -4,14 +4,15 @@
 #include <vector>
 
 #include "platform/GameCatalogue.h"
+#include "platform/Wording.h"
 
 namespace platform::local {
 
 // One achievement as the profile shows it.
 struct Achievement {
   std::string id;  // also the badge picture
-  std::string title;
-  std::string description;
+  Wording title;
+  Wording description;
   bool earned = false;
 };
 

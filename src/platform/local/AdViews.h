@@ -6,12 +6,13 @@
 #include <vector>
 
 #include "platform/Behaviour.h"
+#include "platform/ServiceTexts.h"
 
 namespace platform::local {
 
 // The house adverts: the games they show, in turn, by the names in their
 // pictures ("ad_banner_<name>", "ad_interstitial_<name>").
-using HouseAdverts = std::vector<std::string>;
+using HouseAdverts = std::vector<HouseAdvert>;
 
 // The bottom strip: shows the next house advert every minute, as an advert
 // network refreshes its banners; a faster turn would catch the eye off the
@@ -19,13 +20,19 @@ using HouseAdverts = std::vector<std::string>;
 class BannerView : public BehaviourOf<BannerView> {
  public:
   static constexpr double kRotateSeconds = 60;
-  BannerView(HouseAdverts adverts, int first) : adverts_(std::move(adverts)), advert_(first) {}
+  BannerView(HouseAdverts adverts, AdvertTexts texts, std::string language, int first)
+      : adverts_(std::move(adverts)), texts_(std::move(texts)), language_(std::move(language)), advert_(first) {}
   void start() override;
   void update() override;
+  // The strip outlives the screens, so it learns of a new language when the next one asks for it.
+  void speak(std::string language);
+  // The current advert in the current language.
+  void show();
 
  private:
-  void show();
   HouseAdverts adverts_;
+  AdvertTexts texts_;
+  std::string language_;
   int advert_;
   double shownAt_ = 0;
 };
@@ -50,22 +57,27 @@ class InterstitialView : public BehaviourOf<InterstitialView> {
 class RewardedVideoView : public BehaviourOf<RewardedVideoView> {
  public:
   static constexpr double kVideoSeconds = 5;
-  explicit RewardedVideoView(std::function<void(bool watched)> onFinish) : onFinish_(std::move(onFinish)) {}
+  RewardedVideoView(std::string countdown, std::string earned, std::function<void(bool watched)> onFinish)
+      : countdown_(std::move(countdown)), earned_(std::move(earned)), onFinish_(std::move(onFinish)) {}
   void start() override;
   void update() override;
   void finish(bool watched);
 
  private:
   double elapsed() const;
+  std::string countdown_;  // with "{seconds}" in it
+  std::string earned_;
   std::function<void(bool)> onFinish_;
   double shownAt_ = 0;
   bool done_ = false;
 };
 
-// The views themselves, built on the overlay.
-Element buildBanner(Element overlay, Engine& engine, const HouseAdverts& adverts, int first);
-Element buildInterstitial(Element overlay, Engine& engine, const HouseAdverts& adverts, int advert,
-                          std::function<void()> onClose);
-Element buildRewardedVideo(Element overlay, Engine& engine, std::function<void(bool)> onFinish);
+// The views themselves, built on the overlay, speaking the language given.
+Element buildBanner(Element overlay, Engine& engine, const HouseAdverts& adverts, const AdvertTexts& texts,
+                    const std::string& language, int first);
+Element buildInterstitial(Element overlay, Engine& engine, const HouseAdverts& adverts, const AdvertTexts& texts,
+                          std::string_view language, int advert, std::function<void()> onClose);
+Element buildRewardedVideo(Element overlay, Engine& engine, const AdvertTexts& texts, std::string_view language,
+                           std::function<void(bool)> onFinish);
 
 }  // namespace platform::local

@@ -13,6 +13,10 @@ std::optional<AdAvailability> adAvailabilityNamed(std::string_view name) {
 
 double LocalAdService::now() const { return engine_ ? engine_->time().realTime() : 0; }
 
+std::string LocalAdService::language() const {
+  return engine_ != nullptr && language_ ? language_(engine_->prefs()) : std::string();
+}
+
 void LocalAdService::initialize() {
   initialized_ = true;
   interstitial_.loadedAt = rewarded_.loadedAt = now() + kLoadSeconds;
@@ -38,9 +42,15 @@ void LocalAdService::finished(Unit& unit) {
 
 int LocalAdService::nextHouseAdvert() { return houseAdvert_++; }
 
+// Every screen that shows the banner asks for it as it starts, so a screen
+// opened in a new language finds the strip speaking it.
 void LocalAdService::showBanner(BannerPosition position, BannerType) {
-  if (engine_ == nullptr || banner_.alive()) return;
-  banner_ = buildBanner(engine_->tree().overlayRoot(), *engine_, adverts_, nextHouseAdvert());
+  if (engine_ == nullptr) return;
+  if (banner_.alive()) {
+    if (auto* shown = banner_.behaviour<BannerView>()) shown->speak(language());
+    return;
+  }
+  banner_ = buildBanner(engine_->tree().overlayRoot(), *engine_, adverts_, texts_, language(), nextHouseAdvert());
   if (position == BannerPosition::Top) banner_.setAnchors({0, 1}, {1, 1}).setPivot({0.5f, 1});
 }
 
@@ -52,10 +62,11 @@ void LocalAdService::showInterstitial(std::function<void()> closed) {
     return;
   }
   interstitial_.showing = true;
-  buildInterstitial(engine_->tree().overlayRoot(), *engine_, adverts_, nextHouseAdvert(), [this, closed = std::move(closed)] {
-    finished(interstitial_);
-    results_.post(closed);
-  });
+  buildInterstitial(engine_->tree().overlayRoot(), *engine_, adverts_, texts_, language(), nextHouseAdvert(),
+                    [this, closed = std::move(closed)] {
+                      finished(interstitial_);
+                      results_.post(closed);
+                    });
 }
 
 void LocalAdService::showRewardedVideo(std::function<void(bool)> finishedWatching) {
@@ -64,7 +75,7 @@ void LocalAdService::showRewardedVideo(std::function<void(bool)> finishedWatchin
     return;
   }
   rewarded_.showing = true;
-  buildRewardedVideo(engine_->tree().overlayRoot(), *engine_,
+  buildRewardedVideo(engine_->tree().overlayRoot(), *engine_, texts_, language(),
                      [this, finishedWatching = std::move(finishedWatching)](bool watched) {
                        finished(rewarded_);
                        results_.post([finishedWatching, watched] { finishedWatching(watched); });

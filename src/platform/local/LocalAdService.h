@@ -2,10 +2,12 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "platform/CallbackQueue.h"
 #include "platform/Element.h"
+#include "platform/ServiceTexts.h"
 #include "platform/Services.h"
 #include "platform/local/AdViews.h"
 
@@ -23,13 +25,18 @@ std::optional<AdAvailability> adAvailabilityNamed(std::string_view name);  // "n
 // House adverts for the game's own puzzles, drawn on the overlay: a banner
 // strip at the bottom, a full-screen interstitial whose close button comes
 // after two seconds, and a rewarded video that pays out only when watched to
-// the end.
+// the end. Each advert speaks the language the screens show when it opens.
 class LocalAdService final : public AdService {
  public:
   static constexpr double kLoadSeconds = 3;
 
-  LocalAdService(CallbackQueue& results, AdAvailability availability, HouseAdverts adverts)
-      : results_(results), availability_(availability), adverts_(std::move(adverts)) {}
+  LocalAdService(CallbackQueue& results, AdAvailability availability, HouseAdverts adverts, AdvertTexts texts,
+                 ShownLanguage language)
+      : results_(results),
+        availability_(availability),
+        adverts_(std::move(adverts)),
+        texts_(std::move(texts)),
+        language_(std::move(language)) {}
 
   // The engine whose overlay shows the adverts; before this nothing is shown.
   void attach(Engine& engine) { engine_ = &engine; }
@@ -52,6 +59,7 @@ class LocalAdService final : public AdService {
   };
 
   double now() const;
+  std::string language() const;
   bool ready(const Unit& unit) const;
   void finished(Unit& unit);
   int nextHouseAdvert();
@@ -59,6 +67,8 @@ class LocalAdService final : public AdService {
   CallbackQueue& results_;
   AdAvailability availability_;
   HouseAdverts adverts_;
+  AdvertTexts texts_;
+  ShownLanguage language_;
   Engine* engine_ = nullptr;
   bool initialized_ = false;
   bool personalized_ = false;

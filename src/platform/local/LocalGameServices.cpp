@@ -24,12 +24,13 @@ void LocalGameServices::submitScore(std::string_view leaderboard, std::int64_t v
 
 void LocalGameServices::showLeaderboards() {
   if (engine_ == nullptr || engine_->tree().modalOpen()) return;
-  buildLeaderboards(engine_->tree().overlayRoot(), *engine_, &leaderboards_);
+  buildLeaderboards(engine_->tree().overlayRoot(), *engine_, &leaderboards_, texts_, language());
 }
 
 void LocalGameServices::showAchievements() {
   if (engine_ == nullptr || engine_->tree().modalOpen()) return;
-  buildAchievements(engine_->tree().overlayRoot(), *engine_, achievementsFor(achievements_, records(), prefs_));
+  buildAchievements(engine_->tree().overlayRoot(), *engine_, achievementsFor(achievements_, records(), prefs_), texts_,
+                    language());
 }
 
 PlayerRecords LocalGameServices::records() {

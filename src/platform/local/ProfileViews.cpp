@@ -96,7 +96,7 @@ void LeaderboardsView::showTab(int tab) {
     card.findChild("Tab" + std::to_string(i)).setImageColor(i == tab ? kChosen : kUnchosen);
     card.findChild("Tab" + std::to_string(i)).findText().setTextColor(i == tab ? design::kWhite : kInk);
   }
-  card.findChild("valueHeading").setText(times ? "Time" : "Score");
+  card.findChild("valueHeading").setText(times ? timeHeading_ : scoreHeading_);
   const auto entries = boards_->best(board.name, kListedResults);
   for (int row = 0; row < kListedResults; ++row) {
     const Element line = card.findChild("Row" + std::to_string(row));
@@ -111,8 +111,10 @@ void LeaderboardsView::showTab(int tab) {
   card.findChild("emptyNote").setActive(entries.empty());
 }
 
-Element buildLeaderboards(Element overlay, Engine& engine, LocalLeaderboards* leaderboards) {
-  Element card = modalCard(overlay, engine, "LeaderboardsView", "Leaderboards", closeView<LeaderboardsView>());
+Element buildLeaderboards(Element overlay, Engine& engine, LocalLeaderboards* leaderboards, const ProfileTexts& texts,
+                          std::string_view language) {
+  Element card = modalCard(overlay, engine, "LeaderboardsView", texts.leaderboards.in(language),
+                           closeView<LeaderboardsView>());
   const std::vector<LeaderboardInfo>& boards = leaderboards->boards();
   // The tabs share the card's width; five of them are 170 wide.
   const float count = static_cast<float>(std::max<std::size_t>(1, boards.size()));
@@ -124,14 +126,16 @@ Element buildLeaderboards(Element overlay, Engine& engine, LocalLeaderboards* le
     tab.addPart(Button{}).onClick([i](Element self) {
       if (auto* view = self.parent().parent().parent().behaviour<LeaderboardsView>()) view->showTab(i);
     });
-    design::label(tab, "label", RectTransform::stretched(8, 8, 8, 8), boards[static_cast<std::size_t>(i)].title, 34, kInk);
+    const std::string title = boards[static_cast<std::size_t>(i)].title.in(language);
+    design::label(tab, "label", RectTransform::stretched(8, 8, 8, 8), title, 34, kInk);
     design::sameTextSize({tab}, "leaderboardTabs");
   }
   design::label(card, "rankHeading", RectTransform::at(kTopLeft, {70, -270}, {120, 50}), "#", 34, kQuiet,
                 HorizontalAlign::Left);
-  design::label(card, "valueHeading", RectTransform::at(kTop, {-60, -270}, {300, 50}), "Time", 34, kQuiet);
-  design::label(card, "dateHeading", RectTransform::at(kTopRight, {-70, -270}, {260, 50}, {1, 1}), "Date", 34,
-                kQuiet, HorizontalAlign::Right);
+  design::label(card, "valueHeading", RectTransform::at(kTop, {-60, -270}, {300, 50}), texts.time.in(language), 34,
+                kQuiet);
+  design::label(card, "dateHeading", RectTransform::at(kTopRight, {-70, -270}, {260, 50}, {1, 1}),
+                texts.date.in(language), 34, kQuiet, HorizontalAlign::Right);
   for (int row = 0; row < kListedResults; ++row) {
     Element line = design::box(card, "Row" + std::to_string(row),
                                RectTransform::at(kTop, {0, kRowsTop - row * kRowHeight}, {880, kRowHeight - 8}));
@@ -142,11 +146,11 @@ Element buildLeaderboards(Element overlay, Engine& engine, LocalLeaderboards* le
     design::label(line, "date", RectTransform::at(design::kRight, {-30, 0}, {260, 60}, {1, 0.5f}), "", 34, kQuiet,
                   HorizontalAlign::Right);
   }
-  design::label(card, "emptyNote", RectTransform::at(kTop, {0, -520}, {800, 200}),
-                "No results yet.\nWin a game to appear here.", 44, kQuiet)
+  design::label(card, "emptyNote", RectTransform::at(kTop, {0, -520}, {800, 200}), texts.noResults.in(language), 44,
+                kQuiet)
       .setActive(false);
   Element view = card.parent().parent();
-  view.addBehaviour<LeaderboardsView>(leaderboards);
+  view.addBehaviour<LeaderboardsView>(leaderboards, texts.time.in(language), texts.score.in(language));
   return view;
 }
 
@@ -156,11 +160,16 @@ void AchievementsView::update() {
   if (input().modalBackPressed()) close();
 }
 
-Element buildAchievements(Element overlay, Engine& engine, const std::vector<Achievement>& achievements) {
-  Element card = modalCard(overlay, engine, "AchievementsView", "Achievements", closeView<AchievementsView>());
+Element buildAchievements(Element overlay, Engine& engine, const std::vector<Achievement>& achievements,
+                          const ProfileTexts& texts, std::string_view language) {
+  Element card = modalCard(overlay, engine, "AchievementsView", texts.achievements.in(language),
+                           closeView<AchievementsView>());
   const auto earned = std::count_if(achievements.begin(), achievements.end(), [](const Achievement& a) { return a.earned; });
-  design::label(card, "progress", RectTransform::at(kTop, {0, -140}, {700, 60}),
-                std::to_string(earned) + " of " + std::to_string(achievements.size()) + " earned", 38, kQuiet);
+  const std::string progress = fillIn(fillIn(texts.progress.in(language), "earned", std::to_string(earned)), "total",
+                                      std::to_string(achievements.size()));
+  design::label(card, "progress", RectTransform::at(kTop, {0, -140}, {700, 60}), progress, 38, kQuiet);
+  const std::string earnedState = texts.earned.in(language);
+  const std::string lockedState = texts.locked.in(language);
   // Rows keep their design size while they fit the card; more of them shrink together.
   const float rows = static_cast<float>(std::max<std::size_t>(1, achievements.size()));
   const float pitch = std::min(kAchievementPitch, kAchievementsHeight / rows);
@@ -173,12 +182,13 @@ Element buildAchievements(Element overlay, Engine& engine, const std::vector<Ach
     const Color badgeTint = a.earned ? design::kWhite : Color{0.55f, 0.55f, 0.6f, 0.45f};
     design::picture(line, "badge", RectTransform::at(design::kLeft, {10, 0}, {104, 104}, {0, 0.5f}),
                     engine.resources().picture(a.id), badgeTint);
-    design::label(line, "title", RectTransform::at(design::kLeft, {140, 20}, {560, 56}, {0, 0.5f}),
-                  std::string(a.title), 42, a.earned ? kInk : kQuiet, HorizontalAlign::Left);
-    design::label(line, "description", RectTransform::at(design::kLeft, {140, -28}, {560, 46}, {0, 0.5f}),
-                  std::string(a.description), 30, kQuiet, HorizontalAlign::Left, false);
-    design::label(line, "state", RectTransform::at(design::kRight, {-10, 0}, {180, 60}, {1, 0.5f}),
-                  a.earned ? "✓ Earned" : "Locked", 34, a.earned ? kEarned : kQuiet, HorizontalAlign::Right);
+    // The state shares the title's line, so the description has the row's width.
+    design::label(line, "title", RectTransform::at(design::kLeft, {140, 20}, {490, 56}, {0, 0.5f}),
+                  a.title.in(language), 42, a.earned ? kInk : kQuiet, HorizontalAlign::Left);
+    design::label(line, "description", RectTransform::at(design::kLeft, {140, -28}, {730, 46}, {0, 0.5f}),
+                  a.description.in(language), 30, kQuiet, HorizontalAlign::Left, false);
+    design::label(line, "state", RectTransform::at(design::kRight, {-10, 20}, {220, 56}, {1, 0.5f}),
+                  a.earned ? earnedState : lockedState, 34, a.earned ? kEarned : kQuiet, HorizontalAlign::Right);
   }
   Element view = card.parent().parent();
   view.addBehaviour<AchievementsView>();

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "platform/Behaviour.h"
+#include "platform/ServiceTexts.h"
 #include "platform/local/Achievements.h"
 #include "platform/local/LocalLeaderboards.h"
 
@@ -21,7 +22,9 @@ std::string shownDate(std::int64_t secondsSinceEpoch);
 // the order the games declared them.
 class LeaderboardsView : public BehaviourOf<LeaderboardsView> {
  public:
-  explicit LeaderboardsView(LocalLeaderboards* boards) : boards_(boards) {}
+  // The value column's heading for times and for points.
+  LeaderboardsView(LocalLeaderboards* boards, std::string timeHeading, std::string scoreHeading)
+      : boards_(boards), timeHeading_(std::move(timeHeading)), scoreHeading_(std::move(scoreHeading)) {}
   void start() override { showTab(0); }
   void update() override;
   void showTab(int tab);
@@ -29,6 +32,8 @@ class LeaderboardsView : public BehaviourOf<LeaderboardsView> {
 
  private:
   LocalLeaderboards* boards_;
+  std::string timeHeading_;
+  std::string scoreHeading_;
 };
 
 // The achievements, earned or locked. Closes like the leaderboards.
@@ -38,7 +43,10 @@ class AchievementsView : public BehaviourOf<AchievementsView> {
   void close() { element().destroy(); }
 };
 
-Element buildLeaderboards(Element overlay, Engine& engine, LocalLeaderboards* boards);
-Element buildAchievements(Element overlay, Engine& engine, const std::vector<Achievement>& achievements);
+// The views, speaking the language given.
+Element buildLeaderboards(Element overlay, Engine& engine, LocalLeaderboards* boards, const ProfileTexts& texts,
+                          std::string_view language);
+Element buildAchievements(Element overlay, Engine& engine, const std::vector<Achievement>& achievements,
+                          const ProfileTexts& texts, std::string_view language);
 
 }  // namespace platform::local
