@@ -7,6 +7,7 @@
 #include "shell/CommonTexts.h"
 #include "shell/GameManager.h"
 #include "shell/Keys.h"
+#include "shell/Language.h"
 #include "shell/ScreenNames.h"
 
 namespace menus {
@@ -84,11 +85,17 @@ void Settings::start() {
     const bool on = prefs().getString(keys::animaciones) == keys::on;
     botonAnimaciones.findText().setText(std::string((on ? kAnimationsOn : kAnimationsOff).in(language())));
   }
+  // The button of the language the texts show in: English for a code the game has no texts for.
+  const shell::Language shown = shell::languageOf(language());
   for (const LanguageButton& entry : kLanguageButtons) {
     const Element button = this->*entry.button;
     if (!button) continue;
     const std::string_view code = entry.code;
     onClick(button, [code](shell::GameManager& m) { m.cambiarIdioma(code); });
+    if (shell::languageOf(code) != shown) continue;
+    button.setPicture(chosenPicture);
+    button.findText().setTextColor(chosenInk);
+    button.findChild(kChosenMark).setActive(true);
   }
   tituloSettings.setPicture(picture(shell::localizedPicture("titulosettings_", shell::pictureLanguage(language(), log()))));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "platform/Behaviour.h"
 
 namespace shell {
@@ -24,6 +26,11 @@ class Settings : public platform::BehaviourOf<Settings> {
   platform::Element botonPT;
   platform::Element botonAnimaciones;
   platform::Element tituloSettings;
+  // How the button of the language the screen shows stands out: its picture,
+  // its label's colour, and its child of this name shown.
+  platform::Picture chosenPicture;
+  platform::Color chosenInk{1, 1, 1, 1};
+  static constexpr std::string_view kChosenMark = "chosenMark";
 
   void start() override;
   void update() override;

@@ -44,13 +44,20 @@ void settingsScreen(Element root, platform::Engine& engine) {
   screen->botonAnimaciones = wideButton(sheet, "botonAnimaciones", 690, "boton_animaciones", engine);
   screen->botonPrivacy = wideButton(sheet, "botonPrivacy", 880, "boton_privacidad", engine);
 
+  // The chosen language's pill turns blue and wears a tick on its corner.
+  screen->chosenPicture = engine.resources().picture("pill_blue");
+  screen->chosenInk = design::kWhite;
   for (std::size_t i = 0; i < kLanguages.size(); ++i) {
     const float x = (static_cast<float>(i % 3) - 1) * 300;
     const float y = 1110 + static_cast<float>(i / 3) * 150;
-    screen->*kLanguages[i].field =
-        layout::pill(sheet, kLanguages[i].name, onSheet(x, y, {280, 120}), engine, "pill_white", kLanguages[i].label,
-                     44, layout::kInk);
-    design::sameTextSize({screen->*kLanguages[i].field}, "languages");
+    const Element button = layout::pill(sheet, kLanguages[i].name, onSheet(x, y, {280, 120}), engine, "pill_white",
+                                        kLanguages[i].label, 44, layout::kInk);
+    design::picture(button, std::string(Settings::kChosenMark),
+                    platform::RectTransform::at(design::kTopRight, {-16, -8}, {78, 78}, {0.5f, 0.5f}),
+                    engine.resources().picture("mark_chosen"))
+        .setActive(false);
+    design::sameTextSize({button}, "languages");
+    screen->*kLanguages[i].field = button;
   }
   design::sameTextSize({screen->botonSound, screen->botonAnimaciones, screen->botonPrivacy}, "settingsSwitches");
   root.addBehaviour<shell::Banners>();

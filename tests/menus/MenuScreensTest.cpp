@@ -216,6 +216,40 @@ TEST(SettingsScreen, LanguageButtonsNameTheirLanguagesInThemselves) {
   for (const auto& [button, name] : buttons) EXPECT_EQ(label(host, button), name);
 }
 
+// The language buttons that look chosen: a tick shown on a pill of the chosen picture.
+std::vector<std::string> markedLanguages(TestHost& host) {
+  std::vector<std::string> marked;
+  for (const char* name : {"botonEN", "botonES", "botonFR", "botonDE", "botonIT", "botonPT"}) {
+    const platform::Element button = host.find(name);
+    const bool ticked = button.findChild(menus::Settings::kChosenMark).visible();
+    EXPECT_EQ(ticked, button.picture().name == "pill_blue") << name << ": the tick and the pill go together";
+    if (ticked) marked.emplace_back(name);
+  }
+  return marked;
+}
+
+TEST(SettingsScreen, MarksTheButtonOfTheLanguageTheScreenShows) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"de", "botonDE"}, {"pt", "botonPT"}, {"en", "botonEN"},
+      {"ja", "botonEN"}, {"", "botonEN"},  // English texts show for any other code
+  };
+  for (const auto& [code, button] : cases) {
+    MenuScreen menu([code = code](platform::Prefs& p) { p.setString("idioma", code); });
+    TestHost& host = menu.open("Settings");
+    EXPECT_EQ(markedLanguages(host), std::vector<std::string>{button}) << "stored \"" << code << "\"";
+  }
+}
+
+TEST(SettingsScreen, TheMarkMovesToTheLanguageChosen) {
+  MenuScreen menu([](platform::Prefs& p) { p.setString("idioma", "de"); });
+  TestHost& host = menu.open("Settings");
+  host.tap("botonFR");
+  host.frame();
+  EXPECT_EQ(markedLanguages(host), std::vector<std::string>{"botonFR"});
+  EXPECT_EQ(label(host, "botonFR"), "Français") << "the look changes, not the label";
+  EXPECT_EQ(host.find("botonDE").picture().name, "pill_white");
+}
+
 TEST(SettingsScreen, PrivacyLabelHasNineEntries) {
   const std::pair<const char*, const char*> cases[] = {
       {"ko", "데이터 프라이버시"},     {"es", "Privacidad de datos"}, {"it", "Privacy dei dati"},

@@ -9,7 +9,8 @@
 #include "RoundButton.h"
 
 // The buttons of the game screens: blank pills whose labels the game writes
-// at run time, and the round back, restart and sound buttons.
+// at run time, the tick that marks a chosen one, and the round back, restart
+// and sound buttons.
 namespace artgen {
 
 namespace {
@@ -58,6 +59,24 @@ void drawPill(cairo_t* cr, const Pill& pill) {
   cairo_stroke(cr);
 }
 
+constexpr int kMarkSize = 104;  // room for the shadow below the disc
+
+// A green disc in a white ring with a white tick, raised like the buttons it sits on.
+void drawChosenMark(cairo_t* cr) {
+  constexpr double centre = kMarkSize / 2.0, outer = 40, inner = 33;
+  softShadow(cr, [&](cairo_t* shadowCr) {
+    circlePath(shadowCr, centre, centre - 2, outer);
+    cairo_fill(shadowCr);
+  }, {0, 4, 3, palette::neutralDark.withAlpha(0.45)});
+  circlePath(cr, centre, centre - 2, outer);
+  setSource(cr, palette::white);
+  cairo_fill(cr);
+  circlePath(cr, centre, centre - 2, inner);
+  setVerticalGradient(cr, centre - inner, centre + inner, swatch::medium.base.lighter(0.3), swatch::medium.base);
+  cairo_fill(cr);
+  drawIcon(cr, Box::centredAt(centre, centre - 2, 44, 44), icons::tick, palette::white);
+}
+
 }  // namespace
 
 std::vector<Picture> gameButtonPictures() {
@@ -66,6 +85,7 @@ std::vector<Picture> gameButtonPictures() {
     pictures.push_back(
         {std::string(pill.name), kPillWidth, kPillHeight, [&pill](cairo_t* cr) { drawPill(cr, pill); }});
   }
+  pictures.push_back({"mark_chosen", kMarkSize, kMarkSize, drawChosenMark});
   for (const auto& button : kRoundButtons) {
     pictures.push_back({std::string(button.name), kRoundButtonSize, kRoundButtonSize,
                         [&button](cairo_t* cr) { drawRoundButton(cr, button.icon, palette::neutralDark); }});

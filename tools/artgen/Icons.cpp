@@ -584,6 +584,13 @@ void shieldWithTick(cairo_t* cr, const Colour& ink) {
   strokeWith(cr, palette::white, 11);
 }
 
+void tick(cairo_t* cr, const Colour& ink) {
+  cairo_move_to(cr, 18, 52);
+  cairo_line_to(cr, 40, 74);
+  cairo_line_to(cr, 82, 28);
+  strokeWith(cr, ink, 18);
+}
+
 }  // namespace icons
 
 }  // namespace artgen

@@ -55,6 +55,8 @@ void roundedStar(cairo_t* cr, const Colour& ink);
 // The settings and privacy screens.
 void cardsTurning(cairo_t* cr, const Colour& ink);
 void shieldWithTick(cairo_t* cr, const Colour& ink);
+// A bold tick on its own: the mark of the chosen language.
+void tick(cairo_t* cr, const Colour& ink);
 
 }  // namespace icons
 

@@ -171,7 +171,7 @@ TEST(Pictures, EveryPictureTheGameLoadsIsDrawnOnce) {
     expected.push_back(std::string("pill_") + colour);
   }
   for (const char* name : {"iconosonido_on", "iconosonido_off", "iconosonido_", "boton_back", "boton_new",
-                           "icon_clock", "icon_star", "icon_trophy", "icon_privacy", "botonsonido_on",
+                           "mark_chosen", "icon_clock", "icon_star", "icon_trophy", "icon_privacy", "botonsonido_on",
                            "botonsonido_off", "boton_animaciones", "boton_privacidad", "emblema_extra",
                            "fondo_sudoku", "sudoku_box", "sudoku_cell", "sudoku_cover", "sudoku_tile",
                            "sudoku_eraser", "sudoku_solution", "sudoku_new", "sudoku_slider_track",
