@@ -10,6 +10,7 @@
 #include <map>
 #include <sstream>
 
+#include "app/CommandLine.h"
 #include "platform/ValidUtf8.h"
 #include "platform/headless/TreeDump.h"
 #include "shell/ScreenNames.h"
@@ -82,7 +83,7 @@ bool Automation::fail(const std::string& why) {
 }
 
 bool Automation::run(std::string_view text) {
-  static constexpr std::array<Command, 10> kCommands{{
+  static constexpr std::array<Command, 11> kCommands{{
       {"wait", 1, true, &Automation::wait},
       {"tap", 2, true, &Automation::tapAt},
       {"tap", 1, false, &Automation::tapOn},
@@ -91,6 +92,7 @@ bool Automation::run(std::string_view text) {
       {"move", 2, true, &Automation::pointerStep},
       {"release", 2, true, &Automation::pointerStep},
       {"back", 0, false, &Automation::back},
+      {"resize", 1, false, &Automation::resize},
       {"screenshot", 1, false, &Automation::screenshot},
       {"dump", 1, false, &Automation::dump},
   }};
@@ -201,6 +203,20 @@ bool Automation::pointerStep(const Line& line) {
 
 bool Automation::back(const Line&) {
   frontEnd_.back();
+  frontEnd_.frame();
+  return true;
+}
+
+bool Automation::resize(const Line& line) {
+  const auto size = windowSizeNamed(line.words[1]);
+  if (!size) {
+    return fail("resize: the size must be WIDTHxHEIGHT, each side from 100 to 8192 pixels, not \"" +
+                printableExcerpt(line.words[1]) + "\"");
+  }
+  windowWidth_ = size->width;
+  windowHeight_ = size->height;
+  canvas_.reset();  // the next screenshot draws at the new size
+  game_.engine().tree().setPlayArea(platform::PlayArea::forWindow(size->width, size->height));
   frontEnd_.frame();
   return true;
 }

@@ -21,16 +21,11 @@ std::optional<T> parseNumber(const std::string& text) {
   return value;
 }
 
-// "540x960": each side from 100 to 8192 pixels.
 bool parseWindow(const std::string& text, Options& options) {
-  const auto cross = text.find('x');
-  if (cross == std::string::npos) return false;
-  const auto width = parseNumber<int>(text.substr(0, cross));
-  const auto height = parseNumber<int>(text.substr(cross + 1));
-  const auto fits = [](const std::optional<int>& side) { return side && *side >= 100 && *side <= 8192; };
-  if (!fits(width) || !fits(height)) return false;
-  options.windowWidth = *width;
-  options.windowHeight = *height;
+  const auto size = windowSizeNamed(text);
+  if (!size) return false;
+  options.windowWidth = size->width;
+  options.windowHeight = size->height;
   return true;
 }
 
@@ -58,6 +53,16 @@ const std::map<std::string, ValueSetter>& valueOptions() {
 }
 
 }  // namespace
+
+std::optional<WindowSize> windowSizeNamed(const std::string& text) {
+  const auto cross = text.find('x');
+  if (cross == std::string::npos) return std::nullopt;
+  const auto width = parseNumber<int>(text.substr(0, cross));
+  const auto height = parseNumber<int>(text.substr(cross + 1));
+  const auto fits = [](const std::optional<int>& side) { return side && *side >= 100 && *side <= 8192; };
+  if (!fits(width) || !fits(height)) return std::nullopt;
+  return WindowSize{*width, *height};
+}
 
 ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments) {
   Options options;

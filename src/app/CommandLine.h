@@ -28,6 +28,13 @@ struct ParsedCommandLine {
   std::string error;  // when options is empty
 };
 
+struct WindowSize {
+  int width = 0;
+  int height = 0;
+};
+// "540x960": each side from 100 to 8192 pixels.
+std::optional<WindowSize> windowSizeNamed(const std::string& text);
+
 ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments);
 
 extern const char* const kUsage;

@@ -31,6 +31,10 @@ class Behaviour {
 
   virtual void start() {}
   virtual void update() {}
+  // The window changed size: the screen has been laid out again for the new
+  // canvas and every pointer was taken away. Whatever was measured from
+  // elements before is stale; a started behaviour measures again here.
+  virtual void resized() {}
   virtual std::unique_ptr<Behaviour> clone() const = 0;
 
   // The class name without its namespace, for dumps and bug reports.

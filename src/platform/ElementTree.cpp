@@ -56,6 +56,7 @@ ElementTree::~ElementTree() {
 }
 
 void ElementTree::setPlayArea(const PlayArea& area) {
+  if (!(area.canvas == area_.canvas)) resized_ = true;
   if (assign(area_, area)) changed_ = true;
 }
 

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/Behaviour.h"
@@ -41,6 +42,9 @@ class ElementTree {
   void setCanvasSize(Vec2 size) { setPlayArea(PlayArea::ofCanvas(size)); }
   const PlayArea& playArea() const { return area_; }
   void setPlayArea(const PlayArea& area);
+  // Whether the canvas changed size since the last call: the screen is to
+  // be laid out again.
+  bool takeResized() { return std::exchange(resized_, false); }
 
   Element screenRoot() const { return handle(screenRoot_); }
   Element overlayRoot() const { return handle(overlayRoot_); }
@@ -137,6 +141,7 @@ class ElementTree {
   const TextMeasure* measure_ = nullptr;
   PlayArea area_ = PlayArea::ofCanvas({PlayArea::kCanvasWidth, 1920});
   bool changed_ = true;
+  bool resized_ = false;
 };
 
 template <class F>

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "platform/Behaviour.h"
+#include "platform/ScreenLayout.h"
 
 namespace platform {
 
@@ -20,6 +21,7 @@ void Engine::frame(double realSeconds, const InputFrame& input, double restedSec
   const CallbackQueue::Batch results = services_.results.takeDue();
   reacted_ = screens_.loadPending() || !results.empty();
   applyScreenLoad();
+  followNewSize();
 
   const InputFrame inPlayArea = gate_.pass(input, tree_.playArea());
   input_.begin(inPlayArea, tree_.modalOpen());
@@ -60,6 +62,21 @@ void Engine::applyScreenLoad() {
   const Element root = tree_.replaceScreenRoot(*name);
   screens_.setActive(*name);
   (*design)(root, *this);
+}
+
+void Engine::followNewSize() {
+  if (!tree_.takeResized()) return;
+  reacted_ = true;
+  tree_.noteChanged();
+  pointers_.cancelAll(tree_);
+  const Vec2 canvas = tree_.canvasSize();
+  // Every layout first, so that what a behaviour measures is already the new shape.
+  tree_.forEachBehaviour([canvas](Behaviour& b) {
+    if (auto* layout = dynamic_cast<ScreenLayout*>(&b)) layout->arrange(canvas);
+  });
+  tree_.forEachBehaviour([](Behaviour& b) {
+    if (b.started()) b.resized();
+  });
 }
 
 void Engine::startNewBehaviours() {

@@ -43,7 +43,8 @@ class Engine {
   Engine& operator=(const Engine&) = delete;
 
   // One frame, in this order: apply a screen load asked for during the last
-  // frame; read input, dispatch pointer events and deliver the results of
+  // frame; follow a new window size (the pointers are taken away, the
+  // screen's layouts run, then every behaviour hears of it); read input, dispatch pointer events and deliver the results of
   // outside services; start new behaviours; update behaviours; resume timed
   // sequences; destroy what was marked; lay out and move animations on.
   // restedSeconds: how much of the time since the last frame the front end
@@ -81,6 +82,7 @@ class Engine {
 
  private:
   void applyScreenLoad();
+  void followNewSize();
   void startNewBehaviours();
 
   EngineServices services_;

@@ -79,9 +79,16 @@ void PointerDispatch::dispatch(const InputFrame& frame, ElementTree& tree) {
   }
 }
 
+void PointerDispatch::cancelAll(ElementTree& tree) {
+  while (!pointers_.empty()) {
+    const auto& [id, pointer] = *pointers_.begin();
+    release(id, pointer.at, tree, true);
+  }
+}
+
 void PointerDispatch::press(int id, Vec2 position, ElementTree& tree) {
   const Element target = tree.hitTest(position);
-  pointers_[id] = {target, position, false};
+  pointers_[id] = {target, position, position, false};
   setPressed(target, true);
   if (!target.has<Slider>()) return;
   const std::optional<float> grab = grabOn(target, position);
@@ -93,6 +100,7 @@ void PointerDispatch::move(int id, Vec2 position) {
   const auto it = pointers_.find(id);
   if (it == pointers_.end()) return;
   Pointer& pointer = it->second;
+  pointer.at = position;
   if (pointer.target.has<Slider>()) {
     slideTo(pointer.target, position.x - pointer.grab);
     return;

@@ -20,11 +20,16 @@ class PointerDispatch {
   static constexpr float kDragThreshold = 10;
 
   void dispatch(const InputFrame& frame, ElementTree& tree);
+  // Takes every pointer away, as the system does with a cancelled touch: a
+  // drag gets its cancel, a pressed button lets go without a click, and a
+  // pointer still held does nothing more until it is pressed again.
+  void cancelAll(ElementTree& tree);
 
  private:
   struct Pointer {
     Element target;
     Vec2 pressedAt;
+    Vec2 at;  // where it was last seen
     bool dragging = false;
     float grab = 0;  // on a slider: the pointer's x less the handle's centre
   };

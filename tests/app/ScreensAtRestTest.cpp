@@ -3,16 +3,8 @@
 // after frame while nothing happens.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <memory>
-#include <sstream>
-#include <string>
-#include <string_view>
-
 #include "CaseNames.h"
-#include "TempDir.h"
-#include "app/Automation.h"
-#include "app/Game.h"
+#include "ScriptedSession.h"
 
 namespace {
 
@@ -38,30 +30,7 @@ constexpr StillScreen kStillScreens[] = {
 // The banner's next advert is the one thing a still screen waits for.
 constexpr double kSoonestWakeUp = 30;
 
-// The game headless, taken to a screen by a script.
-class Session {
- public:
-  Session() {
-    app::Options options;
-    options.headless = true;
-    options.dataDir = data_.path().string();
-    options.seed = 1;
-    options.artDir = ZELQUOR_ART_DIR;
-    options.ads = platform::local::AdAvailability::Never;
-    game_ = std::make_unique<app::Game>(options, app::Game::Mode::Headless, log_);
-    automation_ = std::make_unique<app::Automation>(*game_, 540, 960);
-    automation_->start();
-  }
-  bool run(std::string_view script) { return automation_->runLines(script); }
-  platform::Engine& engine() { return game_->engine(); }
-  std::string log() const { return log_.str(); }
-
- private:
-  testing_support::TempDir data_;
-  std::ostringstream log_;
-  std::unique_ptr<app::Game> game_;
-  std::unique_ptr<app::Automation> automation_;
-};
+using Session = testing_support::ScriptedSession;
 
 class ScreensAtRest : public ::testing::TestWithParam<StillScreen> {};
 

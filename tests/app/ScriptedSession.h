@@ -1,0 +1,42 @@
+#pragma once
+
+#include <memory>
+#include <sstream>
+#include <string>
+#include <string_view>
+
+#include "TempDir.h"
+#include "app/Automation.h"
+#include "app/Game.h"
+
+namespace testing_support {
+
+// The game headless on a fresh store, taken from screen to screen by
+// automation commands, with its log kept for failure messages.
+class ScriptedSession {
+ public:
+  explicit ScriptedSession(int windowWidth = 540, int windowHeight = 960) {
+    app::Options options;
+    options.headless = true;
+    options.dataDir = data_.path().string();
+    options.seed = 1;
+    options.artDir = ZELQUOR_ART_DIR;
+    options.ads = platform::local::AdAvailability::Never;
+    options.windowWidth = windowWidth;
+    options.windowHeight = windowHeight;
+    game_ = std::make_unique<app::Game>(options, app::Game::Mode::Headless, log_);
+    automation_ = std::make_unique<app::Automation>(*game_, windowWidth, windowHeight);
+    automation_->start();
+  }
+  bool run(std::string_view script) { return automation_->runLines(script); }
+  platform::Engine& engine() { return game_->engine(); }
+  std::string log() const { return log_.str(); }
+
+ private:
+  TempDir data_;
+  std::ostringstream log_;
+  std::unique_ptr<app::Game> game_;
+  std::unique_ptr<app::Automation> automation_;
+};
+
+}  // namespace testing_support
