@@ -15,13 +15,14 @@ namespace testing_support {
 // automation commands, with its log kept for failure messages.
 class ScriptedSession {
  public:
-  explicit ScriptedSession(int windowWidth = 540, int windowHeight = 960) {
+  explicit ScriptedSession(int windowWidth = 540, int windowHeight = 960,
+                           platform::local::AdAvailability ads = platform::local::AdAvailability::Never) {
     app::Options options;
     options.headless = true;
     options.dataDir = data_.path().string();
     options.seed = 1;
     options.artDir = ZELQUOR_ART_DIR;
-    options.ads = platform::local::AdAvailability::Never;
+    options.ads = ads;
     options.windowWidth = windowWidth;
     options.windowHeight = windowHeight;
     game_ = std::make_unique<app::Game>(options, app::Game::Mode::Headless, log_);

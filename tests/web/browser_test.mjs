@@ -9,7 +9,8 @@
 // broken. Then opens the main menu, plays a whole easy
 // memory game by touch (the card faces are in the page's dump), reloads and
 // finds the time among the records, opens the sudoku, and times the frames
-// of the largest memory board. The same three screens from the headless
+// of the largest memory board. Turns the phone mid-game to landscape and
+// back, and finds each shape laid out as a page opened at it. The same three screens from the headless
 // program must lay out alike: the same rects, no text past its box or too
 // small, and a close picture. Prints a `FIGURES {...}` line to quote and
 // leaves the screenshots in DIR. Where this machine has no Chromium
@@ -675,6 +676,70 @@ async function frameCosts(game) {
   };
 }
 
+// Turned mid-game ----------------------------------------------------------------------------
+
+const LANDSCAPE = { ...PHONE, viewport: { width: VIEWPORT.height, height: VIEWPORT.width } };
+
+// Each shown button and text of the first dump placed elsewhere, or not
+// shown, in the second: the layout alone, since a clock's text moves on.
+function layoutDifferences(expected, shown) {
+  const found = [];
+  const theirs = keyedElements(shown);
+  for (const [key, { element, shown: seen }] of keyedElements(expected)) {
+    if (!seen || !(isButton(element) || isShownText(element))) continue;
+    const other = theirs.get(key);
+    if (!other?.shown) {
+      found.push(`${key} is not shown`);
+    } else if (element.rect.some((v, i) => Math.abs(v - other.element.rect[i]) > RECT_TOLERANCE)) {
+      found.push(`${key} lies at ${formatRect(other.element.rect)}, not ${formatRect(element.rect)}`);
+    }
+  }
+  return found;
+}
+
+// A fresh page on the easy game, dealt, with the first card face up.
+async function easyGameWithACardUp(game, url) {
+  await game.open(url);
+  const dealtBoard = await openMemoryGame(game, 'botonEasy');
+  const first = cellsOf(dealtBoard)[0];
+  await game.tap(first, dealtBoard);
+  return game.waitFor('the first card to turn', (d) => faceUp(cellsOf(d)[0]));
+}
+
+// The phone turned to landscape with a card face up, and back: each shape
+// shows the layout of a page opened at it, and the card stays up.
+async function checkTurnedMidGame(browser, url) {
+  const opened = {};
+  for (const [name, device] of [['landscape', LANDSCAPE], ['portrait', PHONE]]) {
+    const context = await browser.newContext(device);
+    try {
+      opened[name] = await easyGameWithACardUp(new GamePage(await context.newPage(), os.tmpdir()), url);
+    } finally {
+      await context.close();
+    }
+  }
+  const context = await browser.newContext(PHONE);
+  try {
+    const game = new GamePage(await context.newPage(), os.tmpdir());
+    await easyGameWithACardUp(game, url);
+    for (const [name, device] of [['landscape', LANDSCAPE], ['portrait', PHONE]]) {
+      await game.page.setViewportSize(device.viewport);
+      [game.cssWidth, game.cssHeight] = [device.viewport.width, device.viewport.height];
+      const settled = (dump) => layoutDifferences(opened[name], dump).length === 0;
+      const dump = await game.waitFor(`the turned page to lay out as one opened in ${name}`, settled, SETTLE_TIMEOUT)
+        .catch(async (error) => {
+          if (!(error instanceof Failure)) throw error;
+          const problems = layoutDifferences(opened[name], await game.dump());
+          fail(`turned to ${name} mid-game, the page differs from one opened so:\n  ${problems.join('\n  ')}`);
+        });
+      if (!faceUp(cellsOf(dump)[0])) fail(`turned to ${name}, the card turned up before is face down`);
+    }
+    game.checkNoPageError();
+  } finally {
+    await context.close();
+  }
+}
+
 // Loading ------------------------------------------------------------------------------------
 
 // The shapes the loading view must fit; the last also asks for reduced motion.
@@ -922,6 +987,7 @@ async function main() {
   try {
     const loadingPercent = await checkLoadingView(browser, `${url}?seed=${SEED}`, holds, options.out);
     await checkLoadingFailures(browser, url);
+    await checkTurnedMidGame(browser, `${url}?seed=${SEED}`);
     const context = await browser.newContext(PHONE);
     const game = new GamePage(await context.newPage(), options.out);
     const { screens, figures } = await play(game, `${url}?seed=${SEED}`, reference).finally(async () => {
