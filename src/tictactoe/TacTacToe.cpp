@@ -29,14 +29,22 @@ void TacTacToe::start() {
   element().parent().setFlag("game over", false);
   onePlayer = prefs().getInt(keys::mode) == kOnePlayerMode;
   showMode();
-  // Three square cells and their two spacings fill the board's width.
-  if (auto* layout = element().part<platform::GridLayout>()) {
-    const float width = element().size().x;
-    const float side = width / 3 + layout->spacing.x * -2 / 3 -
-                       static_cast<float>(layout->padding.left + layout->padding.right) / 3;
-    layout->cellSize = {side, side};
-  }
+  fitCells();
   startSequence(loadGrid());
+}
+
+// The board took the new window's size; the cells follow it at this
+// frame's layout, marks and all.
+void TacTacToe::resized() { fitCells(); }
+
+// Three square cells and their two spacings fill the board's width.
+void TacTacToe::fitCells() {
+  auto* layout = element().part<platform::GridLayout>();
+  if (layout == nullptr) return;
+  const float width = element().size().x;
+  const float side = width / 3 + layout->spacing.x * -2 / 3 -
+                     static_cast<float>(layout->padding.left + layout->padding.right) / 3;
+  layout->cellSize = {side, side};
 }
 
 void TacTacToe::showMode() {

@@ -40,6 +40,7 @@ class TacTacToe : public platform::BehaviourOf<TacTacToe> {
 
   void start() override;
   void update() override;
+  void resized() override;
 
   // A cell's click action. Refused once the game is over, and while the
   // computer is to move.
@@ -64,6 +65,7 @@ class TacTacToe : public platform::BehaviourOf<TacTacToe> {
 
  private:
   void showMode();
+  void fitCells();
   platform::Sequence loadGrid();
   void place(int cellIndex);
   int toMove() const { return player1Turn ? 1 : 2; }

@@ -5,6 +5,7 @@
 
 #include "platform/Design.h"
 #include "platform/Engine.h"
+#include "platform/ScreenLayout.h"
 #include "shell/Banners.h"
 #include "shell/Colours.h"
 #include "shell/ResultCard.h"
@@ -98,6 +99,17 @@ struct Layout {
   }
 };
 
+// What the layout places: everything whose size or place follows the canvas.
+struct Placed {
+  Element twoPlayers;
+  Element onePlayer;
+  Element turnLabel;
+  Element boardTray;
+  Element board;
+  Element computerStarts;
+  Element restart;
+};
+
 Element pillButton(Element parent, std::string name, const RectTransform& place, platform::Picture picture,
                    std::string_view text, Color ink, float fontSize = 48) {
   return design::labelledButton(parent, std::move(name), place, std::move(picture), std::string(text), fontSize, ink);
@@ -112,30 +124,39 @@ void header(Element root, platform::Engine& engine) {
   title.part<platform::Text>()->wrap = false;
 }
 
-// A mode: a pill with its icon at the left end and its name.
-Element modeButton(Element root, platform::Engine& engine, const Layout& layout, std::string name, float x,
-                   const char* icon, std::string_view text) {
-  const ModePill& pill = layout.mode;
-  Element button = design::labelledButton(root, std::move(name), fromTop(design::kTop, x, kModeTop, pill.size, {0.5f, 1}),
-                                          engine.resources().picture("pill_white"), std::string(text), 42, kInk,
-                                          pill.labelMargins);
+// A mode: a pill with its icon at the left end and its name; its shape
+// comes with the layout.
+Element modeButton(Element root, platform::Engine& engine, std::string name, const char* icon, std::string_view text) {
+  Element button = design::labelledButton(root, std::move(name), RectTransform{}, engine.resources().picture("pill_white"),
+                                          std::string(text), 42, kInk);
   button.findText().part<platform::Text>()->minFontSize = platform::kSmallestText;
-  const RectTransform iconPlace =
-      RectTransform::at(design::kLeft, {pill.iconLeft, pill.bodyMiddle}, {pill.iconSide, pill.iconSide}, {0, 0.5f});
-  design::picture(button, "icon", iconPlace, engine.resources().picture(icon));
+  design::picture(button, "icon", RectTransform{}, engine.resources().picture(icon));
   return button;
+}
+
+void placeModeButton(Element button, const ModePill& pill, float x) {
+  button.setTransform(fromTop(design::kTop, x, kModeTop, pill.size, {0.5f, 1}));
+  const auto& [left, bottom, right, top] = pill.labelMargins;
+  button.findChild("label").setTransform(RectTransform::stretched(left, bottom, right, top));
+  button.findChild("icon").setTransform(
+      RectTransform::at(design::kLeft, {pill.iconLeft, pill.bodyMiddle}, {pill.iconSide, pill.iconSide}, {0, 0.5f}));
 }
 
 // The turn label: a plate that spins about its horizontal axis as the turn
 // passes, with the text on it.
-Element turnLabel(Element root, platform::Engine& engine, const Layout& layout) {
-  Element plate = design::picture(root, "player turn text", fromTop(design::kTop, 0, layout.turnTop, {720, kTurnHeight}, {0.5f, 1}),
-                                  engine.resources().picture("tictactoe_turn"));
-  // The pivot in the plate's middle, so the spin turns it in place.
-  plate.setPivot({0.5f, 0.5f}).setAnchoredPosition({0, -layout.turnTop - kTurnHeight / 2});
+Element turnLabel(Element root, platform::Engine& engine) {
+  Element plate = design::picture(root, "player turn text", RectTransform{}, engine.resources().picture("tictactoe_turn"));
   Element text = design::label(plate, "turnText", RectTransform::stretched(40, 20, 40, 14), "", 52, kInk);
   text.part<platform::Text>()->wrap = false;
   return plate;
+}
+
+void placeTurnLabel(Element plate, const Layout& layout) {
+  // The pivot in the plate's middle, so the spin turns it in place; a spin
+  // under way goes on.
+  RectTransform place = RectTransform::at(design::kTop, {0, -layout.turnTop - kTurnHeight / 2}, {720, kTurnHeight}, {0.5f, 0.5f});
+  place.localRotation = plate.localRotation();
+  plate.setTransform(place);
 }
 
 Element cellTemplate(Element holder, platform::Engine& engine) {
@@ -163,13 +184,14 @@ void gameOverView(Element holder, platform::Engine& engine, TacTacToe& game) {
   design::bindClick<TacTacToe>(back, [](TacTacToe& t) { t.quit(); });
 }
 
-TacTacToe& board(Element holder, platform::Engine& engine, const Layout& layout, Element templates) {
-  design::picture(holder, "boardTray", fromTop(design::kTop, 0, layout.boardTop, {layout.board, layout.board}, {0.5f, 1}),
-                  engine.resources().picture("tictactoe_board"));
-  Element area = design::box(holder, "board", fromTop(design::kTop, 0, layout.boardTop, {layout.board, layout.board}, {0.5f, 1}));
-  area.addPart(platform::GridLayout{{100, 100}, {kCellSpacing, kCellSpacing},
-                                    {kBoardPadding, kBoardPadding, kBoardPadding, kBoardPadding}});
-  TacTacToe& game = *area.addBehaviour<TacTacToe>();
+// The board: its tray, and the area whose grid places the cells and which
+// carries the game.
+TacTacToe& board(Element holder, platform::Engine& engine, Placed& placed, Element templates) {
+  placed.boardTray = design::picture(holder, "boardTray", RectTransform{}, engine.resources().picture("tictactoe_board"));
+  placed.board = design::box(holder, "board", RectTransform{});
+  placed.board.addPart(platform::GridLayout{{100, 100}, {kCellSpacing, kCellSpacing},
+                                            {kBoardPadding, kBoardPadding, kBoardPadding, kBoardPadding}});
+  TacTacToe& game = *placed.board.addBehaviour<TacTacToe>();
   game.cell = cellTemplate(templates, engine);
   game.effectTime = 0.9f;
   game.player1 = engine.resources().picture("tictactoe_x");
@@ -189,16 +211,25 @@ TacTacToe& board(Element holder, platform::Engine& engine, const Layout& layout,
   return game;
 }
 
-// Returns the button that lets the computer open.
-Element buttonRow(Element root, platform::Engine& engine, const Layout& layout) {
-  const float top = layout.boardTop + layout.board + 30;
-  Element computerStarts = pillButton(root, "computerStarts", fromTop(design::kTop, -255, top, {470, 130}, {0.5f, 1}),
-                                      engine.resources().picture("pill_teal"), texts::kComputerStarts, design::kWhite, 44);
-  design::bindClick<TacTacToe>(computerStarts, [](TacTacToe& t) { t.computerStarts(); });
-  Element restart = pillButton(root, "restart", fromTop(design::kTop, 255, top, {470, 130}, {0.5f, 1}),
-                               engine.resources().picture("pill_green"), texts::kNewGame, design::kWhite, 48);
-  design::bindClick<TacTacToe>(restart, [](TacTacToe& t) { t.restart(); });
-  return computerStarts;
+void buttonRow(Element root, platform::Engine& engine, Placed& placed) {
+  placed.computerStarts = pillButton(root, "computerStarts", RectTransform{}, engine.resources().picture("pill_teal"),
+                                     texts::kComputerStarts, design::kWhite, 44);
+  design::bindClick<TacTacToe>(placed.computerStarts, [](TacTacToe& t) { t.computerStarts(); });
+  placed.restart = pillButton(root, "restart", RectTransform{}, engine.resources().picture("pill_green"), texts::kNewGame,
+                              design::kWhite, 48);
+  design::bindClick<TacTacToe>(placed.restart, [](TacTacToe& t) { t.restart(); });
+}
+
+void place(const Placed& placed, const Layout& layout) {
+  placeModeButton(placed.twoPlayers, layout.mode, -layout.modeX);
+  placeModeButton(placed.onePlayer, layout.mode, layout.modeX);
+  placeTurnLabel(placed.turnLabel, layout);
+  const RectTransform board = fromTop(design::kTop, 0, layout.boardTop, {layout.board, layout.board}, {0.5f, 1});
+  placed.boardTray.setTransform(board);
+  placed.board.setTransform(board);
+  const float rowTop = layout.boardTop + layout.board + 30;
+  placed.computerStarts.setTransform(fromTop(design::kTop, -255, rowTop, {470, 130}, {0.5f, 1}));
+  placed.restart.setTransform(fromTop(design::kTop, 255, rowTop, {470, 130}, {0.5f, 1}));
 }
 
 }  // namespace
@@ -206,25 +237,26 @@ Element buttonRow(Element root, platform::Engine& engine, const Layout& layout) 
 void ticTacToeScreen(Element root, platform::Engine& engine) {
   engine.device().setBackgroundColor(kBackground);
   design::backdrop(root, "fondo", engine.resources().picture("fondo_tictactoe"));
-  const Layout layout = Layout::of(engine.tree().canvasSize());
   Element templates = design::box(root, "templates", RectTransform::stretched()).setActive(false);
   header(root, engine);
-  Element two = modeButton(root, engine, layout, "twoPlayers", -layout.modeX, "tictactoe_mode_two", texts::kTwoPlayers);
-  Element one = modeButton(root, engine, layout, "onePlayer", layout.modeX, "tictactoe_mode_one", texts::kOnePlayer);
-  design::sameTextSize({two, one}, "modes");
-  Element turn = turnLabel(root, engine, layout);
-  Element computerStarts = buttonRow(root, engine, layout);
+  Placed placed;
+  placed.twoPlayers = modeButton(root, engine, "twoPlayers", "tictactoe_mode_two", texts::kTwoPlayers);
+  placed.onePlayer = modeButton(root, engine, "onePlayer", "tictactoe_mode_one", texts::kOnePlayer);
+  design::sameTextSize({placed.twoPlayers, placed.onePlayer}, "modes");
+  placed.turnLabel = turnLabel(root, engine);
+  buttonRow(root, engine, placed);
   // The board's parent carries "game over": its view comes over the board
   // and everything above it.
   Element game = design::box(root, "game", RectTransform::stretched());
-  TacTacToe& controller = board(game, engine, layout, templates);
-  controller.twoPlayersButton = two;
-  controller.onePlayerButton = one;
-  controller.playerTurnLabel = turn;
-  controller.computerStartsButton = computerStarts;
-  design::bindClick<TacTacToe>(two, [](TacTacToe& t) { t.chooseOnePlayer(false); });
-  design::bindClick<TacTacToe>(one, [](TacTacToe& t) { t.chooseOnePlayer(true); });
+  TacTacToe& controller = board(game, engine, placed, templates);
+  controller.twoPlayersButton = placed.twoPlayers;
+  controller.onePlayerButton = placed.onePlayer;
+  controller.playerTurnLabel = placed.turnLabel;
+  controller.computerStartsButton = placed.computerStarts;
+  design::bindClick<TacTacToe>(placed.twoPlayers, [](TacTacToe& t) { t.chooseOnePlayer(false); });
+  design::bindClick<TacTacToe>(placed.onePlayer, [](TacTacToe& t) { t.chooseOnePlayer(true); });
   gameOverView(game, engine, controller);
+  platform::layOutFromCanvas(root, engine, [placed](Vec2 canvas) { place(placed, Layout::of(canvas)); });
   root.addBehaviour<shell::Banners>();
 }
 

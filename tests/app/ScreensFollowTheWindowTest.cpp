@@ -48,7 +48,13 @@ constexpr Play kPlays[] = {
     {"LadderCardTurned", "wait 1\ntap botonExtra\nwait 2\ntap botonStart\nwait 2\ntap cell\nwait 1"},
     {"SlidingPuzzle", "wait 1\ntap botonSliding\nwait 2"},
     {"Sudoku", "wait 1\ntap botonSudoku\nwait 4"},
-    {"TicTacToe", "wait 1\ntap botonTicTacToe\nwait 2"},
+    {"TicTacToeBuilding", "wait 1\ntap botonTicTacToe\nwait 0.4"},
+    {"TicTacToeAfterAMove", "wait 1\ntap botonTicTacToe\nwait 2\ntap 4\nwait 1"},
+    {"TicTacToeTurnSpinning", "wait 1\ntap botonTicTacToe\nwait 2\ntap 4\nwait 0.2"},
+    {"TicTacToeCellHeld", "wait 1\ntap botonTicTacToe\nwait 2\npress 540 905"},
+    {"TicTacToeComputerThinking", "wait 1\ntap botonTicTacToe\nwait 2\ntap onePlayer\nwait 2\ntap 0\nwait 0.2"},
+    {"TicTacToeLineLighting", "wait 1\ntap botonTicTacToe\nwait 2\ntap 0\ntap 1\ntap 3\ntap 4\ntap 6\nwait 0.4"},
+    {"TicTacToeEndPanel", "wait 1\ntap botonTicTacToe\nwait 2\ntap 0\ntap 1\ntap 3\ntap 4\ntap 6\nwait 3"},
     {"WordSearch", "wait 1\ntap botonWordSearch\nwait 3"},
 };
 

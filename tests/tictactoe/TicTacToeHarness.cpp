@@ -61,4 +61,9 @@ std::string TicTacToeScreen::turnText() const { return host_.findOnScreen("playe
 
 int TicTacToeScreen::cellCount() const { return host_.findOnScreen("board").childCount(); }
 
+void TicTacToeScreen::turnTo(Vec2 canvas) {
+  host_.engine().tree().setCanvasSize(canvas);
+  host_.frame();
+}
+
 }  // namespace tictactoe_testing

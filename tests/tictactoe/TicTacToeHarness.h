@@ -41,6 +41,8 @@ class TicTacToeScreen {
   std::string turnText() const;
   // How many cells are on the board.
   int cellCount() const;
+  // The window takes a new shape, as a turned phone does, and a frame runs.
+  void turnTo(Vec2 canvas);
 
  private:
   TicTacToeSetup setup_;
