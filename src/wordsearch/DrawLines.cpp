@@ -111,27 +111,38 @@ void DrawLines::begin(Vec2 position) {
     currentLine.setImageColor(colour);
     wordSearch->lastColor = colour;
   }
-  shape(*startCharacterCell, *startCharacterCell);
+  shape(currentLine, *startCharacterCell, *startCharacterCell);
   drawing = true;
 }
 
 void DrawLines::follow(Vec2 position) {
   endCharacterCell = closestCharacter(position);
   if (!endCharacterCell || !startCharacterCell || !currentLine) return;
-  shape(*startCharacterCell, *endCharacterCell);
+  shape(currentLine, *startCharacterCell, *endCharacterCell);
 }
 
-void DrawLines::shape(int from, int to) {
+void DrawLines::shape(Element bar, int from, int to) {
   const Vec2 s = cellElement(from).anchoredPosition();
   const Vec2 e = cellElement(to).anchoredPosition();
   const float cell = wordSearch->width;
   const float thickness = lineWithCellWidth ? cell : lineWidth;
-  currentLine.setSize({distance(s, e) + cell * lineEndLength, thickness});
-  if (auto* image = currentLine.part<platform::Image>()) image->cornerRadius = thickness / 2;
-  currentLine.setAnchoredPosition((s + e) * 0.5f);
-  const platform::Vec3 turned = currentLine.localRotation();
+  bar.setSize({distance(s, e) + cell * lineEndLength, thickness});
+  if (auto* image = bar.part<platform::Image>()) image->cornerRadius = thickness / 2;
+  bar.setAnchoredPosition((s + e) * 0.5f);
+  const platform::Vec3 turned = bar.localRotation();
   const float angle = std::atan2(e.y - s.y, e.x - s.x) * 180 / std::numbers::pi_v<float>;
-  currentLine.setLocalRotation({turned.x, turned.y, angle});
+  bar.setLocalRotation({turned.x, turned.y, angle});
+}
+
+void DrawLines::resized() {
+  if (wordSearch == nullptr) return;
+  // With its bar gone the pointer still held draws nothing: a drag needs a
+  // line in progress, and its release finds no bar to register.
+  discard();
+  // The word search, made before the lines, has its cells in their new places.
+  for (const Element bar : lines) {
+    if (const auto ends = endsIn(bar.name())) shape(bar, ends->first, ends->second);
+  }
 }
 
 void DrawLines::finish() {

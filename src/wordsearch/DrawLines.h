@@ -34,6 +34,9 @@ class DrawLines : public platform::Behaviour {
 
   void start() override;
   void update() override;
+  // The cells moved: the finished bars lie on them again, and a line in
+  // progress ends as a cancelled touch ends it.
+  void resized() override;
   // Takes the newest finished line back.
   void undo();
 
@@ -55,7 +58,7 @@ class DrawLines : public platform::Behaviour {
   void follow(platform::Vec2 position);
   void finish();
   void discard();
-  void shape(int from, int to);
+  void shape(platform::Element bar, int from, int to);
   platform::Element cellElement(int index) const;
 };
 

@@ -166,14 +166,38 @@ void WordSearch::sizeCells() {
   if (center) layout->padding.top = static_cast<int>(rect.y * 0.5f - (width + layout->spacing.y) * n * 0.5f);
 }
 
+void WordSearch::sizeLetters() {
+  for (const Element label : labels) {
+    if (auto* text = label.part<platform::Text>()) text->fontSize = width * letterSize;
+  }
+}
+
 void WordSearch::loadGrid() {
   labels.assign(characters.size(), Element());
   for (std::size_t k = 0; k < characters.size(); ++k) {
     const Element copy = characterCell.copyUnder(grid()).setName(std::to_string(k)).setActive(true);
     labels[k] = copy.child(0);
     labels[k].setText(upperCased(characters[k].character));
-    if (auto* text = labels[k].part<platform::Text>()) text->fontSize = width * letterSize;
   }
+  sizeLetters();
+}
+
+void WordSearch::resized() {
+  if (labels.empty()) return;
+  sizeCells();
+  sizeLetters();
+  // The grid places its cells only at the end of the frame; what is laid on
+  // them during this one (the lines, the floating word) needs them placed.
+  engine().tree().layout();
+  if (wordEffectLabel.activeSelf()) followWordEffectCell();
+}
+
+void WordSearch::followWordEffectCell() {
+  if (wordEffectCell < 0 || wordEffectCell >= static_cast<int>(labels.size())) return;
+  const platform::Vec2 risen = wordEffectLabel.anchoredPosition() - wordEffectStart;
+  const platform::Vec2 cell = labels[static_cast<std::size_t>(wordEffectCell)].parent().anchoredPosition();
+  wordEffectStart = insideBoard(cell, wordEffectLabel.text());
+  wordEffectLabel.setAnchoredPosition(wordEffectStart + risen);
 }
 
 platform::Sequence WordSearch::addWordLabels() {
@@ -225,6 +249,7 @@ void WordSearch::drewNewLine(int startPosition, int endPosition, bool removeLine
       wordEffectLabel.setActive(false);
       stopSequence(wordEffect);
     }
+    wordEffectCell = endPosition;
     wordEffect = startSequence(newWordEffect(data, position));
   }
   if (!removeLine && foundOne) shell::playEffect(engine(), foundSound);
@@ -244,7 +269,8 @@ platform::Sequence WordSearch::newWordEffect(wordData data, platform::Vec2 posit
   const platform::Color c = lastColor;
   // The line's colour at full strength: its bar is translucent, the word must read.
   if (c.r * c.r + c.g * c.g + c.b * c.b + c.a * c.a >= 9.99999944e-11f) wordEffectLabel.setTextColor(c.withAlpha(1));
-  wordEffectLabel.setAnchoredPosition(insideBoard(position, data.word));
+  wordEffectStart = insideBoard(position, data.word);
+  wordEffectLabel.setAnchoredPosition(wordEffectStart);
   wordEffectLabel.setText(data.word);
   wordEffectLabel.setActive(true);
   co_await platform::wait(newWordEffectTime);

@@ -72,6 +72,9 @@ class WordSearch : public platform::BehaviourOf<WordSearch> {
 
   void start() override;
   void update() override;
+  // The board has a new size: the cells, their letters and the floating word
+  // follow it, and the cells stand in their new places at once.
+  void resized() override;
 
   void startLevel(int categoryIndex);
   // A finished line (removeLine false, at the end cell's anchored position)
@@ -96,10 +99,13 @@ class WordSearch : public platform::BehaviourOf<WordSearch> {
   platform::Sequence screenStart();
   platform::Sequence addWordLabels();
   platform::Sequence newWordEffect(wordData data, platform::Vec2 position);
+  // Rises on from its cell's new place, as far above it as before.
+  void followWordEffectCell();
   // The floating word's place: at the line's end, moved in so that it is read whole.
   platform::Vec2 insideBoard(platform::Vec2 position, const std::string& word) const;
   bool chooseWords(const wordsearch::category& chosen, const wordPuzzle& puzzle);
   void sizeCells();
+  void sizeLetters();
   void loadGrid();
   int storedLevel(int categoryIndex);
 
@@ -109,6 +115,10 @@ class WordSearch : public platform::BehaviourOf<WordSearch> {
   std::optional<int> category_;
   bool fade = false;
   platform::SequenceHandle wordEffect;
+  // The floating word's cell and where it began to rise, so that it rises
+  // from that cell on a board of another size.
+  int wordEffectCell = -1;
+  platform::Vec2 wordEffectStart;
   bool levelDone_ = false;
   bool backToMenu = false;
 };

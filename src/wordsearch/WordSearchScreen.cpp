@@ -4,6 +4,7 @@
 
 #include "platform/Design.h"
 #include "platform/Engine.h"
+#include "platform/ScreenLayout.h"
 #include "shell/Banners.h"
 #include "shell/Colours.h"
 #include "shell/Keys.h"
@@ -65,6 +66,16 @@ struct Layout {
   }
 };
 
+// What the layout places: everything whose size or place follows the canvas.
+struct Placed {
+  Element boardBacking;
+  Element board;
+  Element lines;
+  Element wordLabelList;
+  Element categoryList;
+  Element categoryButton;  // the template; its copies are in categoryList
+};
+
 void header(Element root, platform::Engine& engine, WordSearch& game) {
   game.botonBack = design::labelledButton(root, "botonBack", fromTop(design::kTopLeft, 30, 30, {250, 110}, {0, 1}),
                                           engine.resources().picture("pill_blue"), "« Back", 44, design::kWhite);
@@ -100,13 +111,13 @@ Element wordTemplate(Element holder, platform::Engine& engine) {
   return chip;
 }
 
-// A category: its tinted pill, the name with its level (child 0) and the icon (child 1).
-Element categoryTemplate(Element holder, platform::Engine& engine, const Layout& layout) {
+// A category: its tinted pill, the name with its level (child 0) and the
+// icon (child 1). The layout sets the name's size.
+Element categoryTemplate(Element holder, platform::Engine& engine) {
   Element button = design::button(holder, "category", RectTransform::at(design::kTopLeft, {0, 0}, {900, kCategoryHeight}),
                                   engine.resources().picture("wordsearch_category"));
   button.part<platform::Image>()->fit = platform::ImageFit::Stretch;
-  const float fontSize = layout.categoryColumns == 1 ? 50 : 36;
-  Element name = design::label(button, "name", RectTransform::stretched(136, 8, 20, 8), "", fontSize, kInk,
+  Element name = design::label(button, "name", RectTransform::stretched(136, 8, 20, 8), "", 50, kInk,
                                platform::HorizontalAlign::Left);
   name.part<platform::Text>()->wrap = false;
   name.part<platform::Text>()->sizeGroup = "categories";
@@ -116,30 +127,48 @@ Element categoryTemplate(Element holder, platform::Engine& engine, const Layout&
 
 // The panel the player picks a category on; it fades away once a level is
 // ready and covers the board until then.
-Element startPanel(Element root, const Layout& layout, WordSearch& game) {
+Element startPanel(Element root, WordSearch& game) {
   Element panel = design::panel(root, "startLevelUI",
                                 RectTransform::stretched(0, platform::kBannerHeight, 0, kHeaderBottom), kBackground)
                       .setBlocksPointer(true);
   panel.addPart(platform::FadeGroup{});
   game.chooseTitle = design::label(panel, "chooseTitle", fromTop(design::kTop, 0, 10, {1000, 100}, {0.5f, 1}),
                                    "Choose a category", 60, kInk);
-  const int columns = layout.categoryColumns;
-  const float buttonWidth = columns == 1 ? 900 : 520;
-  const float buttonHeight = columns == 1 ? kCategoryHeight : 120;
-  const float listWidth = static_cast<float>(columns) * buttonWidth + static_cast<float>(columns - 1) * kCategorySpacing;
-  game.categoryList = design::box(panel, "categoryList", fromTop(design::kTop, 0, kChooseTitle + 10, {listWidth, 1400}, {0.5f, 1}));
-  game.categoryList.addPart(platform::GridLayout{{buttonWidth, buttonHeight}, {kCategorySpacing, kCategorySpacing}, {}});
+  game.categoryList = design::box(panel, "categoryList", RectTransform{});
+  game.categoryList.addPart(platform::GridLayout{{}, {kCategorySpacing, kCategorySpacing}, {}});
   game.startLevelUI = panel;
   return panel;
 }
 
-Element wordList(Element root, const Layout& layout) {
+// One column of wide buttons when they fit the panel's height, else two of
+// narrower ones with smaller names; the buttons already out change with it.
+void placeCategories(const Placed& placed, const Layout& layout) {
+  const int columns = layout.categoryColumns;
+  const float buttonWidth = columns == 1 ? 900 : 520;
+  const float buttonHeight = columns == 1 ? kCategoryHeight : 120;
+  const float listWidth = static_cast<float>(columns) * buttonWidth + static_cast<float>(columns - 1) * kCategorySpacing;
+  placed.categoryList.setTransform(fromTop(design::kTop, 0, kChooseTitle + 10, {listWidth, 1400}, {0.5f, 1}));
+  placed.categoryList.part<platform::GridLayout>()->cellSize = {buttonWidth, buttonHeight};
+  const float fontSize = columns == 1 ? 50 : 36;
+  placed.categoryButton.child(0).part<platform::Text>()->fontSize = fontSize;
+  for (const Element button : placed.categoryList.children()) {
+    if (auto* name = button.child(0).part<platform::Text>()) name->fontSize = fontSize;
+  }
+}
+
+Element wordList(Element root) {
+  Element list = design::box(root, "wordLabelList", RectTransform{});
+  list.addPart(platform::GridLayout{{}, {kChipSpacing, kChipSpacing}, {}});
+  return list;
+}
+
+// Below the board, in as many columns as the layout gives.
+void placeWordList(Element list, const Layout& layout) {
   const float width = 1040;
-  Element list = design::box(root, "wordLabelList", fromTop(design::kTop, 0, layout.wordsTop, {width, 400}, {0.5f, 1}));
+  list.setTransform(fromTop(design::kTop, 0, layout.wordsTop, {width, 400}, {0.5f, 1}));
   const float columns = static_cast<float>(layout.wordColumns);
   const float chip = (width - (columns - 1) * kChipSpacing) / columns;
-  list.addPart(platform::GridLayout{{chip, kChipHeight}, {kChipSpacing, kChipSpacing}, {}});
-  return list;
+  list.part<platform::GridLayout>()->cellSize = {chip, kChipHeight};
 }
 
 // The end panel: "done" pops its card in over the board.
@@ -175,9 +204,8 @@ std::vector<category> shippedCategories(platform::Engine& engine) {
   return all;
 }
 
-WordSearch& board(Element root, platform::Engine& engine, const Layout& layout, Element templates) {
-  const RectTransform place = fromTop(design::kTop, 0, kBoardTop, {layout.board, layout.board}, {0.5f, 1});
-  Element area = design::box(root, "board", place);
+WordSearch& board(Element root, platform::Engine& engine, Element templates) {
+  Element area = design::box(root, "board", RectTransform{});
   area.addPart(platform::GridLayout{{100, 100}, {kCellSpacing, kCellSpacing}, {}});
   WordSearch& game = *area.addBehaviour<WordSearch>();
   game.categories = shippedCategories(engine);
@@ -186,7 +214,7 @@ WordSearch& board(Element root, platform::Engine& engine, const Layout& layout, 
   game.enabledDirections = content::kAllDirections;
   game.triesBeforeResetting = content::kTriesBeforeResetting;
   game.characterCell = cellTemplate(templates, engine);
-  game.categoryButton = categoryTemplate(templates, engine, layout);
+  game.categoryButton = categoryTemplate(templates, engine);
   game.wordLabel = wordTemplate(templates, engine);
   game.effectTime = 0.8f;
   game.center = true;
@@ -202,9 +230,8 @@ WordSearch& board(Element root, platform::Engine& engine, const Layout& layout, 
 
 // The lines over the board: the same rectangle and anchoring as the board, so
 // the bars and the floating word share the cells' layout space.
-void lineLayer(Element root, platform::Engine& engine, const Layout& layout, WordSearch& game, Element templates) {
-  const RectTransform place = fromTop(design::kTop, 0, kBoardTop, {layout.board, layout.board}, {0.5f, 1});
-  Element layer = design::box(root, "lines", place);
+Element lineLayer(Element root, platform::Engine& engine, WordSearch& game, Element templates) {
+  Element layer = design::box(root, "lines", RectTransform{});
   DrawLines& lines = engine.device().touchScreen() ? static_cast<DrawLines&>(*layer.addBehaviour<DrawLinesTouchInput>())
                                                    : static_cast<DrawLines&>(*layer.addBehaviour<DrawLinesMouseInput>());
   lines.line = design::panel(templates, "line", RectTransform::at(design::kTopLeft, {0, 0}, {100, 100}, {0.5f, 0.5f}),
@@ -220,6 +247,20 @@ void lineLayer(Element root, platform::Engine& engine, const Layout& layout, Wor
   Element undo = design::button(root, "undo", fromTop(design::kTopRight, -30, kHeaderBottom + 5, {100, 100}, {1, 1}),
                                 engine.resources().picture("wordsearch_undo"));
   design::bindClick<DrawLines>(undo, [](DrawLines& drawLines) { drawLines.undo(); });
+  return layer;
+}
+
+// The board as large as the room allows, its backing around it and the
+// lines over it in the same rectangle; the word list below.
+void arrange(const Placed& placed, Vec2 canvas) {
+  const Layout layout = Layout::of(canvas);
+  const RectTransform square = fromTop(design::kTop, 0, kBoardTop, {layout.board, layout.board}, {0.5f, 1});
+  placed.board.setTransform(square);
+  placed.lines.setTransform(square);
+  placed.boardBacking.setTransform(
+      fromTop(design::kTop, 0, kBoardTop - 14, {layout.board + 28, layout.board + 28}, {0.5f, 1}));
+  placeWordList(placed.wordLabelList, layout);
+  placeCategories(placed, layout);
 }
 
 }  // namespace
@@ -227,17 +268,20 @@ void lineLayer(Element root, platform::Engine& engine, const Layout& layout, Wor
 void wordSearchScreen(Element root, platform::Engine& engine) {
   engine.device().setBackgroundColor(kBackground);
   design::backdrop(root, "fondo", engine.resources().picture("fondo_wordsearch"));
-  const Layout layout = Layout::of(engine.tree().canvasSize());
   Element templates = design::box(root, "templates", RectTransform::stretched()).setActive(false);
-  design::panel(root, "boardBacking",
-                fromTop(design::kTop, 0, kBoardTop - 14, {layout.board + 28, layout.board + 28}, {0.5f, 1}), kPanel, 36);
-  WordSearch& game = board(root, engine, layout, templates);
-  lineLayer(root, engine, layout, game, templates);
-  game.wordLabelList = wordList(root, layout);
+  Placed placed;
+  placed.boardBacking = design::panel(root, "boardBacking", RectTransform{}, kPanel, 36);
+  WordSearch& game = board(root, engine, templates);
+  placed.board = game.element();
+  placed.lines = lineLayer(root, engine, game, templates);
+  game.wordLabelList = placed.wordLabelList = wordList(root);
   header(root, engine, game);
-  startPanel(root, layout, game);
+  startPanel(root, game);
+  placed.categoryList = game.categoryList;
+  placed.categoryButton = game.categoryButton;
   endPanel(root, engine, game);
   root.addBehaviour<shell::Banners>();
+  platform::layOutFromCanvas(root, engine, [placed](Vec2 canvas) { arrange(placed, canvas); });
 }
 
 }  // namespace wordsearch

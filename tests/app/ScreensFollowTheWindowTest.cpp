@@ -55,7 +55,9 @@ constexpr Play kPlays[] = {
     {"TicTacToeComputerThinking", "wait 1\ntap botonTicTacToe\nwait 2\ntap onePlayer\nwait 2\ntap 0\nwait 0.2"},
     {"TicTacToeLineLighting", "wait 1\ntap botonTicTacToe\nwait 2\ntap 0\ntap 1\ntap 3\ntap 4\ntap 6\nwait 0.4"},
     {"TicTacToeEndPanel", "wait 1\ntap botonTicTacToe\nwait 2\ntap 0\ntap 1\ntap 3\ntap 4\ntap 6\nwait 3"},
-    {"WordSearch", "wait 1\ntap botonWordSearch\nwait 3"},
+    {"WordSearchCategories", "wait 1\ntap botonWordSearch\nwait 3"},
+    {"WordSearchLevelComing", "wait 1\ntap botonWordSearch\nwait 3\ntap 3\nwait 0.2"},
+    {"WordSearchInPlay", "wait 1\ntap botonWordSearch\nwait 3\ntap 3\nwait 2"},
 };
 
 struct Turn {
