@@ -28,7 +28,18 @@ constexpr float kAtHome = 1e-10f;  // squared distance
 
 void DragNumber::start() {
   findSudoku();
-  startPosition = element().worldPosition();
+  startPosition = place.worldPosition();
+}
+
+void DragNumber::resized() {
+  startPosition = place.worldPosition();
+  if (returnToStart) {
+    glideHome();
+    return;
+  }
+  // The cell it shows its drop on has moved too.
+  if (dropping_.valid()) endDrop();
+  element().setWorldPosition(startPosition);
 }
 
 void DragNumber::findSudoku() {
@@ -39,11 +50,13 @@ void DragNumber::beginDrag(Vec2) {
   returnToStart = false;
   lift = input().touchCount() > 0 ? Vec2{0, touchLift} : Vec2{};
   // A number picked up again while it shows its drop is carried at once.
-  if (dropping_.valid()) {
-    stopSequence(dropping_);
-    dropping_ = {};
-    element().setFlag("end", false);
-  }
+  if (dropping_.valid()) endDrop();
+}
+
+void DragNumber::endDrop() {
+  stopSequence(dropping_);
+  dropping_ = {};
+  element().setFlag("end", false);
 }
 
 void DragNumber::drag(Vec2 position) {

@@ -18,9 +18,14 @@ class DragNumber : public platform::BehaviourOf<DragNumber>, public platform::Dr
   // A finger would hide the number it carries: under a finger the number
   // rides this far above it.
   float touchLift = 0;
+  // Its place in the panel, which the design lays out: home is its centre.
+  platform::Element place;
 
   void start() override;
   void update() override;
+  // Home has moved: a number on its way glides on there from where it is
+  // drawn now, one showing its drop is home at once.
+  void resized() override;
   void beginDrag(platform::Vec2 position) override;
   void drag(platform::Vec2 position) override;
   void endDrag(platform::Vec2 position) override;
@@ -39,6 +44,7 @@ class DragNumber : public platform::BehaviourOf<DragNumber>, public platform::Dr
   platform::Element acceptingCell() const;
   void findSudoku();
   void glideHome();
+  void endDrop();
   platform::Sequence reset(platform::Vec2 cellPosition);
 
   bool returnToStart = false;

@@ -30,12 +30,22 @@ int digitOf(const std::string& text) {
 }
 
 // A square cell size that fits three cells and two spacings in the width.
-void sizeSquareCells(Element holder) {
+void sizeSquareCells(Element holder, float width) {
   auto* layout = holder.part<platform::GridLayout>();
   if (layout == nullptr) return;
   const float side =
-      (holder.size().x - 2 * layout->spacing.x - static_cast<float>(layout->padding.left + layout->padding.right)) / 3;
+      (width - 2 * layout->spacing.x - static_cast<float>(layout->padding.left + layout->padding.right)) / 3;
   layout->cellSize = {side, side};
+}
+
+void sizeSquareCells(Element holder) { sizeSquareCells(holder, holder.size().x); }
+
+// A built cell's digit at the size the template now has.
+void takeDigitSize(Element label, const platform::Text& look) {
+  auto* text = label.part<platform::Text>();
+  if (text == nullptr) return;
+  text->fontSize = look.fontSize;
+  text->minFontSize = look.minFontSize;
 }
 
 Element coverOf(Element cellElement) { return cellElement.child(1); }
@@ -52,6 +62,15 @@ void Sudoku::start() {
   setTexts();
   limitSetUp();
   generate();
+}
+
+void Sudoku::resized() {
+  sizeSquareCells(grid());
+  // The boxes take their new size only at the layout pass: size their cells from the board's.
+  const float box = grid().view<platform::GridLayout>()->cellSize.x;
+  for (const Element built : grid().children()) sizeSquareCells(built, box);
+  const platform::Text& look = *cell.child(0).view<platform::Text>();
+  for (const Element label : labels) takeDigitSize(label, look);
 }
 
 void Sudoku::setTexts() {

@@ -51,6 +51,8 @@ class Sudoku : public platform::BehaviourOf<Sudoku> {
 
   void start() override;
   void update() override;
+  // The board has a new size: its boxes and cells, and the digits in them, follow.
+  void resized() override;
 
   // The slider's change action.
   void updateMaxClues();

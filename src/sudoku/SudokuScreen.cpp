@@ -4,6 +4,7 @@
 
 #include "platform/Design.h"
 #include "platform/Engine.h"
+#include "platform/ScreenLayout.h"
 #include "shell/Banners.h"
 #include "shell/Colours.h"
 #include "shell/ResultCard.h"
@@ -42,6 +43,8 @@ constexpr float kTileSize = 100;
 constexpr float kTileGap = 4;
 constexpr float kButtonHeight = 140;
 constexpr float kTouchLift = 110;  // a fingertip is about as wide as a tile
+constexpr float kDigitOfCell = 0.62f;     // a cell's digit, of the cell's side
+constexpr float kDropReachOfCell = 0.6f;  // how near a cell's centre a drop counts, of its side
 constexpr float kBelowBoard = 30 + kTileSize + 20 + kButtonHeight;
 
 // Where the board and the panel below it go: the board as large as the
@@ -51,6 +54,8 @@ struct Layout {
   float board = 0;
   float boardTop = 0;  // from the top of the canvas
   float cell = 0;
+  float panelTop = 0;      // the numbers, and the loading text in their place
+  float newButtonTop = 0;  // beside the solution button, under the numbers
 
   static Layout of(Vec2 canvas) {
     Layout l;
@@ -59,16 +64,28 @@ struct Layout {
     l.boardTop = kTopBand + std::max(0.0f, (free - kBelowBoard - l.board) / 2);
     const float box = (l.board - 2 * kBoxSpacing) / 3;
     l.cell = (box - 2 * kCellSpacing - 2 * kBoxPadding) / 3;
+    l.panelTop = l.boardTop + l.board + 30;
+    l.newButtonTop = l.panelTop + kTileSize + 20;
     return l;
   }
 };
 
+// What the layout sizes and moves when the canvas changes.
+struct Placed {
+  Element board;
+  Element cell;  // the template: every cell built after a change is made at its size
+  Element loadingText;
+  Element numberSlots;
+  Element numbers;
+  Element newButton;
+};
+
 // One cell: its background with the outline and the tag, the label (child
 // 0) and the cover (child 1).
-Element cellTemplate(Element holder, platform::Engine& engine, float side) {
-  Element root = design::panel(holder, "cell", RectTransform::at(design::kCenter, {0, 0}, {side, side}), design::kWhite, 14);
+Element cellTemplate(Element holder, platform::Engine& engine) {
+  Element root = design::panel(holder, "cell", RectTransform{}, design::kWhite, 14);
   root.setTag("cell").addPart(platform::Outline{false, Color::rgb255(250, 190, 30), kOutlineWidth});
-  Element label = design::label(root, "label", RectTransform::stretched(), "", side * 0.62f, kInk);
+  Element label = design::label(root, "label", RectTransform::stretched(), "", 0, kInk);
   label.part<platform::Text>()->wrap = false;
   design::picture(root, "cover", RectTransform::stretched(-2, -2, -2, -2), engine.resources().picture("sudoku_cover"));
   return root;
@@ -123,14 +140,13 @@ RectTransform numberPlace(int slot) {
 }
 
 // A number of the panel: its tile, its text (child 0) and how it drops.
-Element numberTile(Element panel, platform::Engine& engine, const Layout& layout, int slot, std::string name,
-                   const char* picture, std::string text) {
+Element numberTile(Element panel, platform::Engine& engine, int slot, std::string name, const char* picture,
+                   std::string text) {
   Element tile = design::box(panel, std::move(name), numberPlace(slot));
   Element face = design::picture(tile, "tile", RectTransform::stretched(), engine.resources().picture(picture));
   Element label = design::label(face, "digit", RectTransform::stretched(0, 10, 0, 4), std::move(text), 64, design::kWhite);
   label.part<platform::Text>()->wrap = false;
   DragNumber& drag = *tile.addBehaviour<DragNumber>();
-  drag.maxDropDistance = layout.cell * 0.6f;
   drag.resetSpeed = 30;
   drag.touchLift = kTouchLift;
   platform::Animator animator;
@@ -146,36 +162,33 @@ Element numberTile(Element panel, platform::Engine& engine, const Layout& layout
 void numberSlots(Element slots, Element panel) {
   for (int slot = 0; slot < 10; ++slot) {
     Element place = design::box(slots, "slot" + std::to_string(slot), numberPlace(slot));
-    place.addBehaviour<NumberSlot>()->number = panel.child(slot + 1);
+    const Element number = panel.child(slot + 1);
+    place.addBehaviour<NumberSlot>()->number = number;
+    number.behaviour<DragNumber>()->place = place;
   }
 }
 
 // Child 0 the solution button, children 1 to 9 the digits, child 10 the eraser.
-Element numbersPanel(Element root, platform::Engine& engine, const Layout& layout, Sudoku& game) {
-  const float width = 10 * kTileSize + 9 * kTileGap;
-  const float top = layout.boardTop + layout.board + 30;
-  const RectTransform place = fromTop(design::kTop, 0, top, {width, kTileSize + 20 + kButtonHeight}, {0.5f, 1});
-  Element slots = design::box(root, "numberSlots", place);
-  Element panel = design::box(root, "numbers", place);
+void numbersPanel(Element root, platform::Engine& engine, Sudoku& game, Placed& placed) {
+  Element slots = design::box(root, "numberSlots", RectTransform{});
+  Element panel = design::box(root, "numbers", RectTransform{});
   game.botonSolution = design::labelledButton(
       panel, "botonSolution", RectTransform::at(design::kBottomLeft, {0, 0}, {500, kButtonHeight}, {0, 0}),
       engine.resources().picture("sudoku_solution"), "Solution", 50, kInk, {130, 14, 24, 20});
   design::bindClick<Sudoku>(game.botonSolution, [](Sudoku& sudoku) { sudoku.showSolution(); });
   for (int digit = 1; digit <= 9; ++digit) {
-    numberTile(panel, engine, layout, digit - 1, "number" + std::to_string(digit), "sudoku_tile", std::to_string(digit));
+    numberTile(panel, engine, digit - 1, "number" + std::to_string(digit), "sudoku_tile", std::to_string(digit));
   }
-  numberTile(panel, engine, layout, 9, "eraser", "sudoku_eraser", "");
+  numberTile(panel, engine, 9, "eraser", "sudoku_eraser", "");
   numberSlots(slots, panel);
-  return panel;
+  game.numbers = panel;
+  placed.numberSlots = slots;
+  placed.numbers = panel;
 }
 
-Element newPuzzleButton(Element root, platform::Engine& engine, const Layout& layout) {
-  const float top = layout.boardTop + layout.board + 30 + kTileSize + 20;
-  const float width = 10 * kTileSize + 9 * kTileGap;
-  Element button = design::labelledButton(root, "newButton",
-                                          fromTop(design::kTop, width / 2 - 250, top, {500, kButtonHeight}, {0.5f, 1}),
-                                          engine.resources().picture("sudoku_new"), "New", 50, design::kWhite,
-                                          {130, 14, 24, 20});
+Element newPuzzleButton(Element root, platform::Engine& engine) {
+  Element button = design::labelledButton(root, "newButton", RectTransform{}, engine.resources().picture("sudoku_new"),
+                                          "New", 50, design::kWhite, {130, 14, 24, 20});
   design::bindClick<Sudoku>(button, [](Sudoku& sudoku) { sudoku.restart(); });
   return button;
 }
@@ -198,12 +211,14 @@ Element solvedPanel(Element root, platform::Engine& engine, Sudoku& game) {
   return panel.holder;
 }
 
-Sudoku& board(Element root, platform::Engine& engine, const Layout& layout) {
+Sudoku& board(Element root, platform::Engine& engine, Placed& placed) {
   Element templates = design::box(root, "templates", RectTransform::stretched()).setActive(false);
-  Element area = design::box(root, "board", fromTop(design::kTop, 0, layout.boardTop, {layout.board, layout.board}, {0.5f, 1}));
+  Element area = design::box(root, "board", RectTransform{});
   area.addPart(platform::GridLayout{{100, 100}, {kBoxSpacing, kBoxSpacing}, {}});
   Sudoku& game = *area.addBehaviour<Sudoku>();
-  game.cell = cellTemplate(templates, engine, layout.cell);
+  game.cell = cellTemplate(templates, engine);
+  placed.board = area;
+  placed.cell = game.cell;
   game.cellGrid = boxTemplate(templates, engine);
   game.clueGeneratorType = clueGenerator::automatic;
   game.simpleClueGeneratorMinClues = kSimpleClueGeneratorMinClues;
@@ -222,23 +237,44 @@ Sudoku& board(Element root, platform::Engine& engine, const Layout& layout) {
   return game;
 }
 
+// Every size and place that follows the canvas.
+void place(const Placed& placed, const Layout& layout) {
+  placed.board.setTransform(fromTop(design::kTop, 0, layout.boardTop, {layout.board, layout.board}, {0.5f, 1}));
+  placed.cell.setTransform(RectTransform::at(design::kCenter, {0, 0}, {layout.cell, layout.cell}));
+  auto& digit = *placed.cell.child(0).part<platform::Text>();
+  digit.fontSize = layout.cell * kDigitOfCell;
+  digit.minFontSize = digit.fontSize / 2;  // as a label of the design shrinks
+  placed.loadingText.setTransform(fromTop(design::kTop, 0, layout.panelTop, {1000, kTileSize}, {0.5f, 1}));
+  const float width = 10 * kTileSize + 9 * kTileGap;
+  const RectTransform panel =
+      fromTop(design::kTop, 0, layout.panelTop, {width, kTileSize + 20 + kButtonHeight}, {0.5f, 1});
+  placed.numberSlots.setTransform(panel);
+  placed.numbers.setTransform(panel);
+  for (const Element number : placed.numbers.children()) {
+    if (auto* drag = number.behaviour<DragNumber>()) drag->maxDropDistance = layout.cell * kDropReachOfCell;
+  }
+  placed.newButton.setTransform(
+      fromTop(design::kTop, width / 2 - 250, layout.newButtonTop, {500, kButtonHeight}, {0.5f, 1}));
+}
+
 }  // namespace
 
 void sudokuScreen(Element root, platform::Engine& engine) {
   engine.device().setBackgroundColor(kBackground);
   // A soft gradient: stretched to any window, it still reads right.
   design::backdrop(root, "fondo", engine.resources().picture("fondo_sudoku"));
-  const Layout layout = Layout::of(engine.tree().canvasSize());
-  Sudoku& game = board(root, engine, layout);
+  Placed placed;
+  Sudoku& game = board(root, engine, placed);
   header(root, engine, game);
   limitRow(root, engine, game);
   // Where the numbers will come, so the board's build stays in view.
-  game.loadingText = design::label(root, "loadingText",
-                                   fromTop(design::kTop, 0, layout.boardTop + layout.board + 30, {1000, kTileSize}, {0.5f, 1}),
-                                   "Making your puzzle…", 56, kInk);
-  game.numbers = numbersPanel(root, engine, layout, game);
-  game.newButton = newPuzzleButton(root, engine, layout);
+  game.loadingText = design::label(root, "loadingText", RectTransform{}, "Making your puzzle…", 56, kInk);
+  placed.loadingText = game.loadingText;
+  numbersPanel(root, engine, game, placed);
+  game.newButton = newPuzzleButton(root, engine);
+  placed.newButton = game.newButton;
   solvedPanel(root, engine, game);
+  platform::layOutFromCanvas(root, engine, [placed](Vec2 canvas) { place(placed, Layout::of(canvas)); });
   root.addBehaviour<shell::Banners>();
 }
 

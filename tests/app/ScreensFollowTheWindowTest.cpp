@@ -48,6 +48,14 @@ constexpr Play kPlays[] = {
     {"LadderCardTurned", "wait 1\ntap botonExtra\nwait 2\ntap botonStart\nwait 2\ntap cell\nwait 1"},
     {"SlidingPuzzle", "wait 1\ntap botonSliding\nwait 2"},
     {"Sudoku", "wait 1\ntap botonSudoku\nwait 4"},
+    {"SudokuBuilding", "wait 1\ntap botonSudoku\nwait 0.5"},
+    // 488 420 is on the number 5 on a 9:16 and a 3:4 canvas alike, 540 804 on
+    // an empty cell of both, 1000 1045 on a clue or off the board.
+    {"SudokuNumberPlaced", "wait 1\ntap botonSudoku\nwait 4\ndrag 488 420 540 804 0.3\nwait 1"},
+    {"SudokuDropShowing", "wait 1\ntap botonSudoku\nwait 4\ndrag 488 420 540 804 0.3"},
+    {"SudokuNumberGliding", "wait 1\ntap botonSudoku\nwait 4\ndrag 488 420 1000 1045 0.3"},
+    {"SudokuSolutionShown",
+     "wait 1\ntap botonSudoku\nwait 4\ndrag 488 420 540 804 0.3\nwait 1\ntap botonSolution\nwait 0.3"},
     {"TicTacToeBuilding", "wait 1\ntap botonTicTacToe\nwait 0.4"},
     {"TicTacToeAfterAMove", "wait 1\ntap botonTicTacToe\nwait 2\ntap 4\nwait 1"},
     {"TicTacToeTurnSpinning", "wait 1\ntap botonTicTacToe\nwait 2\ntap 4\nwait 0.2"},

@@ -45,6 +45,11 @@ void SudokuScreen::waitForReveal() {
   host_.advance(1);
 }
 
+void SudokuScreen::turn(Vec2 canvas) {
+  host_.engine().tree().setCanvasSize(canvas);
+  host_.frame();
+}
+
 Element SudokuScreen::cellAt(int index) const { return host_.find(std::to_string(index)); }
 
 Element SudokuScreen::number(int digit) const {

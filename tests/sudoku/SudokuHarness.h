@@ -34,6 +34,8 @@ class SudokuScreen {
 
   // Runs frames until the puzzle is shown and the whole numbers panel is out.
   void waitForReveal();
+  // A new canvas, as a turned device gives, and the frame that lays the screen out for it.
+  void turn(Vec2 canvas);
   Element cellAt(int index) const;
   // The number that writes the digit; 0 is the eraser.
   Element number(int digit) const;
@@ -50,6 +52,27 @@ class SudokuScreen {
  private:
   SudokuSetup setup_;
   testing_support::TestHost host_;
+};
+
+// A mouse or a finger, moved a frame at a time as a player's hand is.
+struct Hand {
+  SudokuScreen& screen;
+  bool finger;
+  static constexpr int kFinger = 3;
+
+  platform::headless::HeadlessFrontEnd& input() { return screen.host().frontEnd(); }
+  void press(Vec2 at) {
+    finger ? input().touchBegin(kFinger, at) : input().mouseDown(at);
+    screen.host().frame();
+  }
+  void move(Vec2 at) {
+    finger ? input().touchMove(kFinger, at) : input().mouseMove(at);
+    screen.host().frame();
+  }
+  void release(Vec2 at) {
+    finger ? input().touchEnd(kFinger, at) : input().mouseUp(at);
+    screen.host().frame();
+  }
 };
 
 }  // namespace sudoku_testing

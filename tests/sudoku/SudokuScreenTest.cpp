@@ -13,6 +13,7 @@ namespace {
 
 using platform::Color;
 using sudoku_testing::Element;
+using sudoku_testing::Hand;
 using sudoku_testing::SudokuScreen;
 using sudoku_testing::SudokuSetup;
 using sudoku_testing::Vec2;
@@ -265,27 +266,6 @@ TEST_F(Revealed, AFingerDropsAsTheMouseDoesAndACancelledTouchWritesNothing) {
   EXPECT_TRUE(screen.dragger(5).gliding());
   for (int i = 0; i < 81; ++i) EXPECT_FALSE(screen.cellAt(i).outlineShown());
 }
-
-// A mouse or a finger, moved a frame at a time as a player's hand is.
-struct Hand {
-  SudokuScreen& screen;
-  bool finger;
-  static constexpr int kFinger = 3;
-
-  platform::headless::HeadlessFrontEnd& input() { return screen.host().frontEnd(); }
-  void press(Vec2 at) {
-    finger ? input().touchBegin(kFinger, at) : input().mouseDown(at);
-    screen.host().frame();
-  }
-  void move(Vec2 at) {
-    finger ? input().touchMove(kFinger, at) : input().mouseMove(at);
-    screen.host().frame();
-  }
-  void release(Vec2 at) {
-    finger ? input().touchEnd(kFinger, at) : input().mouseUp(at);
-    screen.host().frame();
-  }
-};
 
 Vec2 drawnCentre(Element element) { return element.worldRect().center(); }
 
