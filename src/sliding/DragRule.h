@@ -2,14 +2,9 @@
 
 #include <optional>
 
-namespace sliding {
+#include "sliding/Point.h"
 
-// A point on the canvas, y growing upward.
-struct Point {
-  float x = 0;
-  float y = 0;
-  friend bool operator==(const Point&, const Point&) = default;
-};
+namespace sliding {
 
 // A drag of a tile toward its free neighbour: the step to it (+1 right, −1
 // left, +size down, −size up), where the pointer and the tile were when the

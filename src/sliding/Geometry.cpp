@@ -17,6 +17,13 @@ float closedCellSide(const GridMetrics& grid, int size) {
   return grid.width / n - static_cast<float>(grid.paddingLeft + grid.paddingRight) / n;
 }
 
+Point slotCentre(const GridMetrics& grid, float cell, int topPadding, int size, int index) {
+  const auto column = static_cast<float>(index % size);
+  const auto row = static_cast<float>(index / size);
+  return {static_cast<float>(grid.paddingLeft) + column * (cell + grid.spacingX) + cell / 2,
+          -(static_cast<float>(topPadding) + row * (cell + grid.spacingY) + cell / 2)};
+}
+
 PieceRect pieceRect(int pictureWidth, int pictureHeight, int size, int row, int column) {
   const int width = pictureWidth / size;
   const int height = pictureHeight / size;

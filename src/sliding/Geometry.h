@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sliding/Point.h"
+
 namespace sliding {
 
 // The board's grid: its rectangle's width and height, its spacing and its
@@ -23,6 +25,12 @@ int centredTopPadding(const GridMetrics& grid, float cellWidth, int size);
 
 // The side of a slot once the gaps close at the end.
 float closedCellSide(const GridMetrics& grid, int size);
+
+// Where the board's grid layout puts the centre of slot `index` of a
+// size × size board with cells of side `cell`: from the board's top-left
+// corner, so y is negative. Known before the layout pass, a tile can stand
+// on its slot in the very frame the board changes size.
+Point slotCentre(const GridMetrics& grid, float cell, int topPadding, int size, int index);
 
 // A rectangle of the picture in pixels, y counted up from its bottom edge.
 struct PieceRect {

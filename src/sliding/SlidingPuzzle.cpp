@@ -29,10 +29,35 @@ Point pointOf(Vec2 v) { return {v.x, v.y}; }
 platform::GridLayout* SlidingPuzzle::grid() const { return element().part<platform::GridLayout>(); }
 
 GridMetrics SlidingPuzzle::metrics() const {
-  const platform::GridLayout* layout = element().view<platform::GridLayout>();
+  const platform::GridLayout& layout = *element().view<platform::GridLayout>();
   const Vec2 side = element().size();
-  if (layout == nullptr) return {side.x, side.y, 0, 0, 0, 0};
-  return {side.x, side.y, layout->spacing.x, layout->spacing.y, layout->padding.left, layout->padding.right};
+  return {side.x, side.y, designSpacing.x, designSpacing.y, layout.padding.left, layout.padding.right};
+}
+
+void SlidingPuzzle::fitBoard() {
+  const GridMetrics board = metrics();
+  cellWidth = sliding::cellWidth(board, size);
+  if (centerVertically) grid()->padding.top = centredTopPadding(board, cellWidth, size);
+  const float side = gapsClosed ? closedCellSide(board, size) : cellWidth;
+  grid()->cellSize = {side, side};
+}
+
+Vec2 SlidingPuzzle::slotPlace(int index) const {
+  const Point at = slotCentre(metrics(), cellWidth, element().view<platform::GridLayout>()->padding.top, size, index);
+  return {at.x, at.y};
+}
+
+Vec2 SlidingPuzzle::pieceSize() const {
+  // Grown by the spacing once the gaps close, so that neighbours meet.
+  return Vec2{cellWidth, cellWidth} + (gapsClosed ? designSpacing : Vec2{});
+}
+
+void SlidingPuzzle::placePieces() {
+  for (const tile& each : tiles) {
+    each.mainTile.setAnchoredPosition(slotPlace(board_->slotOf(each.number))).setSize(pieceSize());
+  }
+  // Before the end there is no last piece, and this does nothing.
+  lastPiece.setAnchoredPosition(slotPlace(totalLength - 1)).setSize(pieceSize());
 }
 
 // Start ----------------------------------------------------------------------------
@@ -51,10 +76,8 @@ void SlidingPuzzle::start() {
   size = puzzles[static_cast<std::size_t>(level_)].size;
   sourceImage = puzzles[static_cast<std::size_t>(level_)].image;
   totalLength = size * size;
-  const GridMetrics board = metrics();
-  cellWidth = sliding::cellWidth(board, size);
-  grid()->cellSize = {cellWidth, cellWidth};
-  if (centerVertically) grid()->padding.top = centredTopPadding(board, cellWidth, size);
+  designSpacing = grid()->spacing;
+  fitBoard();
   endPicture.setPicture(visiblePart());
   preview.setPicture(visiblePart());
   startSequence(addBaseTiles());
@@ -82,6 +105,20 @@ void SlidingPuzzle::toggleMode() {
   slide = !slide;
   prefs().setInt(keys::mode, slide ? 0 : kTapMode);
   showMode();
+}
+
+void SlidingPuzzle::resized() {
+  if (totalLength == 0) return;
+  // The platform takes the pointer away: the tile lands where a cancelled
+  // touch would leave it, measured on the board it was dragged on.
+  release();
+  fitBoard();
+  // The grid moves the slots only as the frame ends; a press in this frame
+  // must already find them in their new places.
+  if (!gapsClosed) {
+    for (int k = 0; k < totalLength; ++k) baseTiles.at(static_cast<std::size_t>(k)).setAnchoredPosition(slotPlace(k));
+  }
+  placePieces();
 }
 
 // Board build and spawn ------------------------------------------------------------
@@ -266,30 +303,26 @@ platform::Sequence SlidingPuzzle::endGame() {
   shell::playEffect(engine(), doneSound);
   co_await platform::wait(0.2);
   stopSequence(spawning);
-  platform::GridLayout* layout = grid();
-  const Vec2 originalSpacing = layout->spacing;
-  const float side = closedCellSide(metrics(), size);
-  layout->spacing = {0, 0};
-  layout->cellSize = {side, side};
+  gapsClosed = true;
+  grid()->spacing = {0, 0};
+  fitBoard();
   for (const tile& each : tiles) {
-    each.mainTile.setAnchoredPosition(each.originalBaseTile.anchoredPosition())
-        .setSize(each.mainTile.size() + originalSpacing)
-        .setActive(true);
+    each.mainTile.setActive(true);
     for (int child = 0; child < 3; ++child) each.mainTile.child(child).setActive(false);
     each.mainTile.setFlag("effect", true);
   }
-  loadLastTile(originalSpacing);
+  loadLastTile();
+  placePieces();
   finishedPicture.setPicture(visiblePart()).setActive(true);
 }
 
-void SlidingPuzzle::loadLastTile(Vec2 originalSpacing) {
+void SlidingPuzzle::loadLastTile() {
   const int width = sourceImage.width() / size;
   const int height = sourceImage.height() / size;
-  const Element last = newPiece({width * (size - 1), 0, width, height});
-  last.setName("last").setSize(Vec2{cellWidth, cellWidth} + originalSpacing);
-  last.setAnchoredPosition(baseTiles.at(static_cast<std::size_t>(totalLength - 1)).anchoredPosition()).setActive(true);
-  for (int child = 0; child < 3; ++child) last.child(child).setActive(false);
-  last.setFlag("effect", true);
+  lastPiece = newPiece({width * (size - 1), 0, width, height});
+  lastPiece.setName("last").setActive(true);
+  for (int child = 0; child < 3; ++child) lastPiece.child(child).setActive(false);
+  lastPiece.setFlag("effect", true);
 }
 
 platform::Picture SlidingPuzzle::visiblePart() const {

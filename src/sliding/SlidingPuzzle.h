@@ -67,6 +67,9 @@ class SlidingPuzzle : public platform::BehaviourOf<SlidingPuzzle> {
 
   void start() override;
   void update() override;
+  // The board follows the window: a drag in progress ends as a cancelled
+  // touch does, and every slot and piece takes its place on the new board.
+  void resized() override;
 
   // The end panel's button: the next picture once one is done, else the
   // same picture shuffled again.
@@ -98,17 +101,28 @@ class SlidingPuzzle : public platform::BehaviourOf<SlidingPuzzle> {
   void moved(int from, int to);
   bool done();
   platform::Sequence endGame();
-  void loadLastTile(platform::Vec2 originalSpacing);
+  void loadLastTile();
   // What the pieces show of the picture: whole pieces only.
   platform::Picture visiblePart() const;
 
   platform::GridLayout* grid() const;
+  // The board with the gaps it opened with, at its present size.
   GridMetrics metrics() const;
+  // Cell side and top padding from the board's present size.
+  void fitBoard();
+  // Where a slot of the board with its gaps lies: tiles stand there, and
+  // stay there while the gaps close at the end.
+  platform::Vec2 slotPlace(int index) const;
+  platform::Vec2 pieceSize() const;
+  void placePieces();
   std::optional<Board> board_;
   int level_ = 0;
   int moves_ = 0;
   bool completed_ = false;
   platform::SequenceHandle spawning;
+  platform::Vec2 designSpacing;  // the grid's spacing until the gaps close
+  bool gapsClosed = false;
+  platform::Element lastPiece;
 
   // The press in progress.
   bool canMove = false;

@@ -4,6 +4,7 @@
 
 #include "platform/Design.h"
 #include "platform/Engine.h"
+#include "platform/ScreenLayout.h"
 #include "shell/Banners.h"
 #include "shell/Colours.h"
 #include "shell/ResultCard.h"
@@ -61,21 +62,32 @@ struct Layout {
   }
 };
 
-void header(Element root, platform::Engine& engine, const Layout& layout, SlidingPuzzle& game) {
+// What the canvas size places: the rest keeps to its anchors.
+struct Placed {
+  Element levelLabel;
+  Element modeButton;
+  Element boardBacking;
+  Element board;
+  Element finishedPicture;
+  Element tilesPanel;
+  Element previewFrame;
+};
+
+void header(Element root, platform::Engine& engine, SlidingPuzzle& game, Placed& placed) {
   game.botonBack = design::labelledButton(root, "botonBack", fromTop(design::kTopLeft, 30, 30, {250, 110}, {0, 1}),
                                           engine.resources().picture("pill_blue"), "« Back", 44, design::kWhite);
   design::bindClick<SlidingPuzzle>(game.botonBack, [](SlidingPuzzle& puzzle) { puzzle.quit(); });
   game.titulo = design::label(root, "titulo", fromTop(design::kTop, 130, 30, {760, 110}, {0.5f, 1}), "Sliding Puzzle", 72, kInk);
   game.titulo.part<platform::Text>()->wrap = false;
-  game.levelLabel = design::label(root, "levelLabel", fromTop(design::kTop, 0, layout.rowTop + 30, {600, 90}, {0.5f, 1}),
-                                  "", 56, kInk);
+  game.levelLabel = design::label(root, "levelLabel", RectTransform{}, "", 56, kInk);
   game.levelLabel.part<platform::Text>()->wrap = false;
+  placed.levelLabel = game.levelLabel;
   // The mode button: its picture shows the mode, its caption names it.
-  game.modeButton = design::button(root, "modeButton", fromTop(design::kTopRight, -56, layout.rowTop, {90, 90}, {1, 1}),
-                                   engine.resources().picture("sliding_mode_drag"));
+  game.modeButton = design::button(root, "modeButton", RectTransform{}, engine.resources().picture("sliding_mode_drag"));
   Element caption = design::label(game.modeButton, "modeCaption", RectTransform::at(design::kBottom, {0, -2}, {220, 32}, {0.5f, 1}),
                                   "", 28, kInk);
   caption.part<platform::Text>()->wrap = false;
+  placed.modeButton = game.modeButton;
   game.dragModePicture = engine.resources().picture("sliding_mode_drag");
   game.tapModePicture = engine.resources().picture("sliding_mode_tap");
   design::bindClick<SlidingPuzzle>(game.modeButton, [](SlidingPuzzle& puzzle) { puzzle.toggleMode(); });
@@ -112,23 +124,19 @@ std::vector<puzzle> shippedPuzzles(platform::Engine& engine) {
   return all;
 }
 
-SlidingPuzzle& board(Element root, platform::Engine& engine, const Layout& layout, Element templates) {
-  const RectTransform place = fromTop(design::kTop, 0, layout.boardTop, {layout.board, layout.board}, {0.5f, 1});
-  design::panel(root, "boardBacking", fromTop(design::kTop, 0, layout.boardTop - 10, {layout.board + 20, layout.board + 20}, {0.5f, 1}),
-                kPanel, 40);
-  Element area = design::box(root, "board", place);
-  area.addPart(platform::GridLayout{{100, 100}, {kSpacing, kSpacing}, {kPadding, kPadding, kPadding, kPadding}});
-  SlidingPuzzle& game = *area.addBehaviour<SlidingPuzzle>();
+SlidingPuzzle& board(Element root, platform::Engine& engine, Element templates, Placed& placed) {
+  placed.boardBacking = design::panel(root, "boardBacking", RectTransform{}, kPanel, 40);
+  placed.board = design::box(root, "board", RectTransform{});
+  placed.board.addPart(platform::GridLayout{{100, 100}, {kSpacing, kSpacing}, {kPadding, kPadding, kPadding, kPadding}});
+  SlidingPuzzle& game = *placed.board.addBehaviour<SlidingPuzzle>();
   // The whole picture under the finished one: where two pieces meet at a
   // fraction of a pixel, the seam shows the picture, not the tray.
-  game.finishedPicture = design::picture(root, "finishedPicture",
-                                         fromTop(design::kTop, 0, layout.boardTop + kPadding,
-                                                 {layout.board - 2 * kPadding, layout.board - 2 * kPadding}, {0.5f, 1}),
-                                         platform::Picture())
-                             .setActive(false);
+  game.finishedPicture = design::picture(root, "finishedPicture", RectTransform{}, platform::Picture()).setActive(false);
+  placed.finishedPicture = game.finishedPicture;
   // Over the slots with the same rectangle: a tile moved to a slot's
   // anchored position lies on it.
-  game.tilesPanel = design::box(root, "tilesPanel", place);
+  game.tilesPanel = design::box(root, "tilesPanel", RectTransform{});
+  placed.tilesPanel = game.tilesPanel;
   game.puzzles = shippedPuzzles(engine);
   game.dragTileScale = {1.07f, 1.07f, 1};
   game.spawnEffectTime = 1.2f;
@@ -146,11 +154,23 @@ SlidingPuzzle& board(Element root, platform::Engine& engine, const Layout& layou
 }
 
 // The picture being put together, small, under the board.
-void preview(Element root, const Layout& layout, SlidingPuzzle& game) {
-  if (layout.preview <= 0) return;
-  Element frame = design::panel(root, "previewFrame", fromTop(design::kTop, 0, layout.previewTop, {layout.preview, layout.preview}, {0.5f, 1}),
-                                kPanel, 24);
-  game.preview = design::picture(frame, "preview", RectTransform::stretched(12, 12, 12, 12), platform::Picture());
+void preview(Element root, SlidingPuzzle& game, Placed& placed) {
+  placed.previewFrame = design::panel(root, "previewFrame", RectTransform{}, kPanel, 24);
+  game.preview = design::picture(placed.previewFrame, "preview", RectTransform::stretched(12, 12, 12, 12), platform::Picture());
+}
+
+void place(const Placed& placed, const Layout& layout) {
+  placed.levelLabel.setTransform(fromTop(design::kTop, 0, layout.rowTop + 30, {600, 90}, {0.5f, 1}));
+  placed.modeButton.setTransform(fromTop(design::kTopRight, -56, layout.rowTop, {90, 90}, {1, 1}));
+  placed.boardBacking.setTransform(
+      fromTop(design::kTop, 0, layout.boardTop - 10, {layout.board + 20, layout.board + 20}, {0.5f, 1}));
+  const RectTransform board = fromTop(design::kTop, 0, layout.boardTop, {layout.board, layout.board}, {0.5f, 1});
+  placed.board.setTransform(board);
+  placed.tilesPanel.setTransform(board);
+  const float picture = layout.board - 2 * kPadding;
+  placed.finishedPicture.setTransform(fromTop(design::kTop, 0, layout.boardTop + kPadding, {picture, picture}, {0.5f, 1}));
+  placed.previewFrame.setActive(layout.preview > 0)
+      .setTransform(fromTop(design::kTop, 0, layout.previewTop, {layout.preview, layout.preview}, {0.5f, 1}));
 }
 
 // The end panel: "end game" brings its card in once the finished picture
@@ -180,12 +200,13 @@ void endPanel(Element root, platform::Engine& engine, SlidingPuzzle& game) {
 void slidingPuzzleScreen(Element root, platform::Engine& engine) {
   engine.device().setBackgroundColor(kBackground);
   design::backdrop(root, "fondo", engine.resources().picture("fondo_sliding"));
-  const Layout layout = Layout::of(engine.tree().canvasSize());
   Element templates = design::box(root, "templates", RectTransform::stretched()).setActive(false);
-  SlidingPuzzle& game = board(root, engine, layout, templates);
-  header(root, engine, layout, game);
-  preview(root, layout, game);
+  Placed placed;
+  SlidingPuzzle& game = board(root, engine, templates, placed);
+  header(root, engine, game, placed);
+  preview(root, game, placed);
   endPanel(root, engine, game);
+  platform::layOutFromCanvas(root, engine, [placed](Vec2 canvas) { place(placed, Layout::of(canvas)); });
   root.addBehaviour<shell::Banners>();
 }
 

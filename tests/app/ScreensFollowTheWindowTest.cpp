@@ -46,7 +46,19 @@ constexpr Play kPlays[] = {
     {"MemoryCardTurned", "wait 1\ntap botonHard\nwait 3\ntap cell\nwait 1"},
     {"LadderStartPanel", "wait 1\ntap botonExtra\nwait 2"},
     {"LadderCardTurned", "wait 1\ntap botonExtra\nwait 2\ntap botonStart\nwait 2\ntap cell\nwait 1"},
+    {"SlidingPuzzleDealing", "wait 1\ntap botonSliding\nwait 0.5"},
     {"SlidingPuzzle", "wait 1\ntap botonSliding\nwait 2"},
+    {"SlidingPuzzleAfterAMove", "wait 1\ntap botonSliding\nwait 2\ntap modeButton\ntap 4\nwait 1"},
+    // In tap mode these taps on tiles by name solve the first picture as the
+    // session's seed deals it.
+    {"SlidingPuzzleJustSolved",
+     "wait 1\ntap botonSliding\nwait 2\ntap modeButton\n"
+     "tap 4\ntap 6\ntap 0\ntap 5\ntap 7\ntap 2\ntap 1\ntap 0\ntap 5\ntap 7\n"
+     "tap 2\ntap 1\ntap 0\ntap 3\ntap 6\ntap 4\ntap 7\ntap 5\ntap 4\ntap 7\nwait 0.1"},
+    {"SlidingPuzzleEndPanel",
+     "wait 1\ntap botonSliding\nwait 2\ntap modeButton\n"
+     "tap 4\ntap 6\ntap 0\ntap 5\ntap 7\ntap 2\ntap 1\ntap 0\ntap 5\ntap 7\n"
+     "tap 2\ntap 1\ntap 0\ntap 3\ntap 6\ntap 4\ntap 7\ntap 5\ntap 4\ntap 7\nwait 3"},
     {"Sudoku", "wait 1\ntap botonSudoku\nwait 4"},
     {"SudokuBuilding", "wait 1\ntap botonSudoku\nwait 0.5"},
     // 488 420 is on the number 5 on a 9:16 and a 3:4 canvas alike, 540 804 on

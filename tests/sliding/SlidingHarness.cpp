@@ -14,6 +14,8 @@ namespace sliding_testing {
 
 namespace {
 
+constexpr int kFinger = 1;
+
 testing_support::HostOptions options(const SlidingSetup& setup) {
   testing_support::HostOptions options;
   options.canvas = setup.canvas;
@@ -142,6 +144,50 @@ void SlidingScreen::dragFrom(int slotIndex, Vec2 offset) {
 void SlidingScreen::touchDragFrom(int slotIndex, Vec2 offset, bool cancelled) {
   const Vec2 from = slotCentre(slotIndex);
   host_.touchDrag(from, from + offset, 0.2, cancelled);
+}
+
+void SlidingScreen::holdFrom(int slotIndex, Vec2 offset) {
+  const Vec2 from = slotCentre(slotIndex);
+  auto& input = host_.frontEnd();
+  if (setup_.touch) {
+    input.touchBegin(kFinger, from);
+    host_.frame();
+    input.touchMove(kFinger, from + offset);
+  } else {
+    input.mouseDown(from);
+    host_.frame();
+    input.mouseMove(from + offset);
+  }
+  host_.frame();
+}
+
+void SlidingScreen::letGoAt(Vec2 point) {
+  auto& input = host_.frontEnd();
+  if (setup_.touch) {
+    input.touchMove(kFinger, point);
+    host_.frame();
+    input.touchEnd(kFinger, point);
+  } else {
+    input.mouseMove(point);
+    host_.frame();
+    input.mouseUp(point);
+  }
+  host_.frame();
+}
+
+void SlidingScreen::turn(Vec2 canvas) {
+  host_.engine().tree().setCanvasSize(canvas);
+  host_.frame();
+}
+
+std::vector<int> SlidingScreen::shownReadingOrder() {
+  std::vector<int> numbers;
+  for (const Element each : game().baseTiles) {
+    for (const sliding::tile& piece : game().tiles) {
+      if (platform::samePosition(piece.mainTile.anchoredPosition(), each.anchoredPosition())) numbers.push_back(piece.number);
+    }
+  }
+  return numbers;
 }
 
 std::vector<int> SlidingScreen::solution() {

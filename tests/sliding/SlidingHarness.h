@@ -44,8 +44,18 @@ class SlidingScreen {
   // Presses on the slot's tile, drags by the offset and lets go.
   void dragFrom(int slot, Vec2 offset);
   void touchDragFrom(int slot, Vec2 offset, bool cancelled = false);
+  // Presses on the slot's tile and moves by the offset, still holding: with
+  // a finger on a touch screen, else with the mouse.
+  void holdFrom(int slot, Vec2 offset);
+  // Moves the held pointer to a point and lets go there.
+  void letGoAt(Vec2 point);
   // One slot to the next, spacing included.
   float reach();
+  // The window takes a new shape, as a turned phone does, for one frame.
+  void turn(Vec2 canvas);
+  // The tile numbers read slot by slot from the elements' places, as a
+  // player sees the board.
+  std::vector<int> shownReadingOrder();
 
   // The slots to press, in order, that solve the board from here: the
   // tile on each moves into the free slot.

@@ -32,18 +32,6 @@ SlidingSetup tapMode() {
 
 int storedLevel(SlidingScreen& screen) { return screen.host().prefs().getInt(sliding::keys::level); }
 
-// The tile numbers read slot by slot from the elements' places, as a player
-// sees the board.
-std::vector<int> shownReadingOrder(SlidingScreen& screen) {
-  std::vector<int> numbers;
-  for (const Element slot : screen.game().baseTiles) {
-    for (const sliding::tile& each : screen.game().tiles) {
-      if (platform::samePosition(each.mainTile.anchoredPosition(), slot.anchoredPosition())) numbers.push_back(each.number);
-    }
-  }
-  return numbers;
-}
-
 // Start ----------------------------------------------------------------------------
 
 struct LevelCase {
@@ -110,7 +98,7 @@ TEST(SlidingStart, EveryShownArrangementCanBeSolved) {
     setup.seed = seed;
     SlidingScreen screen(setup);
     screen.open();
-    const std::vector<int> shown = shownReadingOrder(screen);
+    const std::vector<int> shown = screen.shownReadingOrder();
     ASSERT_EQ(shown.size(), 8u) << "every tile on a slot of its own";
     EXPECT_EQ(sliding::inversions(shown) % 2, 0);
     EXPECT_FALSE(screen.board().solved());
@@ -282,7 +270,7 @@ TEST(SlidingDrag, AVerticalNeighbourMovesOnlyUpOrDown) {
 TEST(SlidingDrag, PressesThatFindNoMoveDoNothing) {
   SlidingScreen screen;
   screen.open();
-  const auto before = shownReadingOrder(screen);
+  const auto before = screen.shownReadingOrder();
   const float r = screen.reach();
   // The free slot, a tile with no free neighbour, and a point off the board.
   int blocked = -1;
@@ -294,7 +282,7 @@ TEST(SlidingDrag, PressesThatFindNoMoveDoNothing) {
   screen.dragFrom(blocked, {r, 0});
   screen.dragFrom(blocked, {-r, 0});
   screen.host().drag(screen.slotCentre(0) + Vec2{-r, r}, screen.slotCentre(0), 0.2);
-  EXPECT_EQ(shownReadingOrder(screen), before);
+  EXPECT_EQ(screen.shownReadingOrder(), before);
   EXPECT_EQ(screen.game().moves(), 0);
 }
 
