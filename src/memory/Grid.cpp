@@ -6,8 +6,12 @@
 namespace memory {
 
 void Grid::start() {
+  if (sizeCells()) startSequence(fill());
+}
+
+bool Grid::sizeCells() {
   auto* grid = element().part<platform::GridLayout>();
-  if (grid == nullptr || x <= 0 || y <= 0) return;
+  if (grid == nullptr || x <= 0 || y <= 0) return false;
   const platform::Vec2 size = element().size();
   const float width = cellSize(size.x, x, grid->spacing.x, static_cast<float>(grid->padding.left),
                                static_cast<float>(grid->padding.right));
@@ -15,7 +19,7 @@ void Grid::start() {
                               : cellSize(size.y, y, grid->spacing.y, static_cast<float>(grid->padding.bottom),
                                          static_cast<float>(grid->padding.top));
   grid->cellSize = {width, height};
-  startSequence(fill());
+  return true;
 }
 
 platform::Sequence Grid::fill() {

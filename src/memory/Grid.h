@@ -15,8 +15,11 @@ class Grid : public platform::BehaviourOf<Grid> {
   bool square = false;
 
   void start() override;
+  void resized() override { sizeCells(); }
 
  private:
+  // Whether there is a grid to fill; measured anew at every change of its shape.
+  bool sizeCells();
   platform::Sequence fill();
 };
 

@@ -33,6 +33,7 @@ std::string describe(platform::Color c) {
 // Start ----------------------------------------------------------------------------
 
 void MemoryGame::start() {
+  if (const auto* grid = element().view<platform::GridLayout>()) designPadding = grid->padding;
   const platform::Vec2 size = element().size();
   const float ratio = size.x / size.y;
   log().info("PROPORCION: " + platform::formatFloat(ratio));
@@ -44,9 +45,35 @@ void MemoryGame::start() {
   setTexts();
   setUpSound();
   numpartidas = prefs().findInt(keys::numpartidas).value_or(-1);
+  if ((x * y) % 2 != 0) log().error("Odd number of tiles");
   sizeCells();
+  if (x > 0) pairsLeft = x * y / 2;
   startSequence(loadGrid());
   if (!useLevels) time().setTimeScale(1);
+}
+
+void MemoryGame::resized() {
+  const auto* grid = element().view<platform::GridLayout>();
+  if (grid == nullptr || x <= 0) return;
+  const platform::Vec2 size = element().size();
+  if (const std::optional<Board> forShape = boardForShape(size.x / size.y)) {
+    const Board board = refit({x, y}, *forShape, size.x, size.y, designGaps(*grid));
+    x = board.x;
+    y = board.y;
+  }
+  sizeCells();
+}
+
+std::optional<Board> MemoryGame::boardForShape(float ratio) const {
+  // The level is the one this screen opened with, whatever the store says by now.
+  if (useLevels) return ladderBoard(saturatingAdd(nivelExtra, -1), ratio);
+  if (!nivelStored) return std::nullopt;
+  return fixedBoard(nivel, ratio);
+}
+
+GridGaps MemoryGame::designGaps(const platform::GridLayout& grid) const {
+  return {grid.spacing.x,       grid.spacing.y,      designPadding.left,
+          designPadding.right, designPadding.top, designPadding.bottom};
 }
 
 void MemoryGame::setUpLadder(float ratio) {
@@ -54,7 +81,7 @@ void MemoryGame::setUpLadder(float ratio) {
   log().info("Level: " + std::to_string(index));
   nivelExtra = saturatingAdd(index, 1);
   puntos = prefs().getInt(keys::memoryPuzzleScore);
-  const Board board = ladderBoard(index, ratio);
+  const Board board = *boardForShape(ratio);
   x = board.x;
   y = board.y;
   timeExtra = maxTime = ladderTimeLimit(index);
@@ -72,8 +99,9 @@ void MemoryGame::setUpLadder(float ratio) {
 void MemoryGame::setUpFixedDifficulty(float ratio) {
   if (const auto stored = prefs().findInt(keys::nivel)) {
     nivel = *stored;
+    nivelStored = true;
     log().info("Nivel: " + std::to_string(nivel));
-    if (const auto board = fixedBoard(nivel, ratio)) {
+    if (const auto board = boardForShape(ratio)) {
       x = board->x;
       y = board->y;
       engine().device().setBackgroundColor(toColor(*fixedBackground(nivel)));
@@ -127,16 +155,16 @@ void MemoryGame::setUpSound() {
   log().info("Sonido: " + sonido);
 }
 
+// Measured anew at every change of the board's shape.
 void MemoryGame::sizeCells() {
-  if ((x * y) % 2 != 0) log().error("Odd number of tiles");
   auto* grid = element().part<platform::GridLayout>();
   if (grid == nullptr || x <= 0) return;
   const platform::Vec2 size = element().size();
-  const float c = cellSize(size.x, x, grid->spacing.x, static_cast<float>(grid->padding.left),
-                           static_cast<float>(grid->padding.right));
-  grid->cellSize = {c, c};
-  if (center) grid->padding.top = centredTopPadding(size.y, c, grid->spacing.y, y);
-  pairsLeft = x * y / 2;
+  const BoardFit fit = fitCells(size.x, size.y, {x, y}, designGaps(*grid));
+  grid->cellSize = {fit.cell, fit.cell};
+  grid->padding.left = fit.left;
+  grid->padding.right = fit.right;
+  if (center) grid->padding.top = centredTopPadding(size.y, fit.cell, grid->spacing.y, y);
 }
 
 // Dealing ----------------------------------------------------------------------------

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "memory/BoardGeometry.h"
 #include "platform/Behaviour.h"
+#include "platform/Parts.h"
 #include "platform/Prefs.h"
 
 namespace memory {
@@ -62,6 +65,9 @@ class MemoryGame : public platform::BehaviourOf<MemoryGame> {
 
   void start() override;
   void update() override;
+  // The board has a new shape: its cards lie anew, as they would have been
+  // dealt in it, and nothing of the level changes.
+  void resized() override;
 
   void tileFlipped(platform::Element card);
   void startLevel();
@@ -90,6 +96,8 @@ class MemoryGame : public platform::BehaviourOf<MemoryGame> {
   void setLadderTexts(std::string_view language);
   void setTexts();
   void setUpSound();
+  std::optional<Board> boardForShape(float ratio) const;
+  GridGaps designGaps(const platform::GridLayout& grid) const;
   void sizeCells();
   void ladderGameOver(std::vector<platform::PrefWrite>& writes);
   void fixedGameOver(std::vector<platform::PrefWrite>& writes);
@@ -99,6 +107,10 @@ class MemoryGame : public platform::BehaviourOf<MemoryGame> {
   platform::Sequence loadGrid();
   platform::Sequence checkTiles(platform::Element tile1, platform::Element tile2);
 
+  // The grid's paddings as the design gave them, before centring moved them.
+  platform::Padding designPadding;
+  // A fixed difficulty's board comes from the table only when one is stored.
+  bool nivelStored = false;
   float maxTime = 0;
   float tiempoRecord = 0;
   int nivelRecord = 0;

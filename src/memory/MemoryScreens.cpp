@@ -1,12 +1,14 @@
 #include "memory/MemoryScreens.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "memory/LadderEndChoice.h"
 #include "memory/MemoryGame.h"
 #include "memory/MemoryTile.h"
 #include "platform/Design.h"
 #include "platform/FitToParent.h"
+#include "platform/ScreenLayout.h"
 #include "shell/Banners.h"
 #include "shell/Colours.h"
 #include "shell/ScreenNames.h"
@@ -75,21 +77,39 @@ void clockPanel(Element root, MemoryGame& game, bool withScore) {
                                   "Score: 0", 50, kInk, platform::HorizontalAlign::Right);
 }
 
-// The board's rectangle: the room between the header and the banner, never
-// wider than tall, so that every board's square cells fit.
-RectTransform boardArea(platform::Engine& engine) {
-  const Vec2 canvas = engine.tree().canvasSize();
-  const float height = std::max(200.0f, canvas.y - kHeaderHeight - platform::kBannerHeight - 2 * kBoardMargin);
-  const float width = std::min(canvas.x - 2 * kBoardMargin, height);
-  return RectTransform::at(design::kBottom, {0, platform::kBannerHeight + kBoardMargin}, {width, height}, {0.5f, 0});
+// Where everything that follows the canvas lies: the board's rectangle is
+// the room between the header and the banner, never wider than tall, so
+// that every board's square cells fit; the covers lie over it.
+struct Layout {
+  RectTransform board;
+
+  static Layout of(Vec2 canvas) {
+    const float height = std::max(200.0f, canvas.y - kHeaderHeight - platform::kBannerHeight - 2 * kBoardMargin);
+    const float width = std::min(canvas.x - 2 * kBoardMargin, height);
+    return {RectTransform::at(design::kBottom, {0, platform::kBannerHeight + kBoardMargin}, {width, height}, {0.5f, 0})};
+  }
+};
+
+// What the layout places: the board and the covers over it.
+struct Placed {
+  Element board;
+  std::vector<Element> covers;
+};
+
+void place(const Placed& placed, const Layout& layout) {
+  placed.board.setTransform(layout.board);
+  for (const Element& cover : placed.covers) cover.setTransform(layout.board);
+}
+
+void layOut(Element root, platform::Engine& engine, Placed placed) {
+  platform::layOutFromCanvas(root, engine, [placed = std::move(placed)](Vec2 canvas) { place(placed, Layout::of(canvas)); });
 }
 
 // A shade over the board with a card in the middle, scaled down to fit a
 // narrow board; the card takes the taps that land on it, and the shade those
 // on the board when it blocks. The card is child 0 of child 0.
-Element boardCover(Element root, platform::Engine& engine, std::string name, Vec2 cardSize, bool blocksBoard,
-                   Color shade) {
-  Element cover = design::panel(root, std::move(name), boardArea(engine), shade, 40).setBlocksPointer(blocksBoard);
+Element boardCover(Element root, std::string name, Vec2 cardSize, bool blocksBoard, Color shade) {
+  Element cover = design::panel(root, std::move(name), RectTransform{}, shade, 40).setBlocksPointer(blocksBoard);
   Element fit = design::box(cover, "fit", RectTransform::at(design::kCenter, {0, 0}, cardSize));
   fit.addBehaviour<platform::FitToParent>(Vec2{cardSize.x + 40, cardSize.y + 40});
   design::panel(fit, "card", RectTransform::stretched(20, 20, 20, 20), design::kWhite, 48).setBlocksPointer(true);
@@ -99,9 +119,9 @@ Element boardCover(Element root, platform::Engine& engine, std::string name, Vec
 // The end panel. Its animator sits on a holder that is always shown, since a
 // hidden element's animations stand still: "game over" shows the panel and
 // pops its card in. Returns the holder; the card is three children down.
-Element endPanel(Element root, platform::Engine& engine, Vec2 cardSize) {
+Element endPanel(Element root, Vec2 cardSize) {
   Element holder = design::box(root, "gameOverAnimator", RectTransform::stretched());
-  boardCover(holder, engine, "endPanel", cardSize, true, kShade).setActive(false);
+  boardCover(holder, "endPanel", cardSize, true, kShade).setActive(false);
   platform::Animator animator;
   animator.bind("game over", true,
                 {Tween::shown({0}, true), Tween::alpha({0}, 1, 0.25f).startingAt({0, 0, 0, 0}),
@@ -172,7 +192,7 @@ platform::Animator animatedCard() {
 
 MemoryGame& board(Element root, platform::Engine& engine, bool useLevels) {
   Element templates = design::box(root, "templates", RectTransform::stretched()).setActive(false);
-  Element area = design::box(root, "board", boardArea(engine));
+  Element area = design::box(root, "board", RectTransform{});
   area.addPart(platform::GridLayout{{100, 100}, {12, 12}, {10, 10, 10, 10}});
   MemoryGame& game = *area.addBehaviour<MemoryGame>();
   game.useLevels = useLevels;
@@ -200,7 +220,7 @@ void memoryGameScreen(Element root, platform::Engine& engine) {
   clockPanel(root, game, false);
   game.linea = design::picture(root, "linea", fromTop(design::kTop, 0, 335, {1000, 28}, {0.5f, 1}), {});
 
-  Element end = endPanel(root, engine, {860, 620});
+  Element end = endPanel(root, {860, 620});
   game.gameOverAnimator = end;
   Element card = end.child(0).child(0).child(0);
   fixedEndTexts(card, game);
@@ -209,6 +229,7 @@ void memoryGameScreen(Element root, platform::Engine& engine) {
   game.botonPlayAgain.onClick([](Element self) {
     if (auto* memory = self.tree()->findBehaviour<MemoryGame>()) memory->newGame();
   });
+  layOut(root, engine, {game.element(), {end.child(0)}});
   root.addBehaviour<shell::Banners>();
 }
 
@@ -225,7 +246,7 @@ void memoryGameLevelsScreen(Element root, platform::Engine& engine) {
   game.timerBar.part<platform::Image>()->fillMethod = platform::FillMethod::Horizontal;
 
   // The card dealt while the level waits for its start can be turned already.
-  Element start = boardCover(root, engine, "startLevelUI", {640, 460}, false, kStartShade);
+  Element start = boardCover(root, "startLevelUI", {640, 460}, false, kStartShade);
   Element startCard = start.child(0).child(0);
   game.startLevelUI = start;
   game.levelLabel = design::label(startCard, "levelLabel", RectTransform::at(design::kTop, {0, -50}, {580, 120}, {0.5f, 1}),
@@ -238,7 +259,7 @@ void memoryGameLevelsScreen(Element root, platform::Engine& engine) {
     if (auto* memory = self.tree()->findBehaviour<MemoryGame>()) memory->startLevel();
   });
 
-  Element end = endPanel(root, engine, {860, 820});
+  Element end = endPanel(root, {860, 820});
   game.gameOverAnimator = end;
   Element card = end.child(0).child(0).child(0);
   fixedEndTexts(card, game);
@@ -261,6 +282,7 @@ void memoryGameLevelsScreen(Element root, platform::Engine& engine) {
   });
   // After the game's own updates, every frame, so the end panel never shows the wrong choice.
   root.addBehaviour<LadderEndChoice>(game.botonRewardedAd, game.newGameButton, game.botonPlayAgain);
+  layOut(root, engine, {game.element(), {start, end.child(0)}});
   root.addBehaviour<shell::Banners>();
 }
 

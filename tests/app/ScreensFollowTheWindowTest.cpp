@@ -44,8 +44,17 @@ constexpr Play kPlays[] = {
     {"Leaderboards", "wait 1\ntap botonMarcadores\nwait 1"},
     {"MemoryDealing", "wait 1\ntap botonHard\nwait 0.4"},
     {"MemoryCardTurned", "wait 1\ntap botonHard\nwait 3\ntap cell\nwait 1"},
+    // "back" is the first card lying face down: two that differ turn back,
+    // and the third meets its twin while they are still leaving.
+    {"MemoryPairLeaving", "wait 1\ntap botonEasy\nwait 3\ntap back\ntap back\ntap back\nwait 0.5\ntap back\nwait 0.5"},
     {"LadderStartPanel", "wait 1\ntap botonExtra\nwait 2"},
     {"LadderCardTurned", "wait 1\ntap botonExtra\nwait 2\ntap botonStart\nwait 2\ntap cell\nwait 1"},
+    {"LadderDealing", "wait 1\ntap botonExtra\nwait 2\ntap botonStart\nwait 0.4"},
+    // Level 1's three pairs found by turning the first cards face down.
+    {"LadderWon",
+     "wait 1\ntap botonExtra\nwait 2\ntap botonStart\nwait 2\ntap back\ntap back\ntap back\nwait 0.5\n"
+     "tap back\ntap back\ntap back\ntap back\nwait 0.5\ntap back\ntap back\ntap back\nwait 2"},
+    {"LadderTimeUp", "wait 1\ntap botonExtra\nwait 2\ntap botonStart\nwait 2\ntap cell\nwait 52"},
     {"SlidingPuzzleDealing", "wait 1\ntap botonSliding\nwait 0.5"},
     {"SlidingPuzzle", "wait 1\ntap botonSliding\nwait 2"},
     {"SlidingPuzzleAfterAMove", "wait 1\ntap botonSliding\nwait 2\ntap modeButton\ntap 4\nwait 1"},

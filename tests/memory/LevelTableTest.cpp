@@ -97,6 +97,41 @@ TEST(BoardGeometry, CellsFillTheWidthAndRowsAreCentred) {
   EXPECT_EQ(memory::centredTopPadding(100, 232.5f, 10, 5), -556) << "truncated toward zero, not down";
 }
 
+// The board grid's gaps on the memory screens.
+constexpr memory::GridGaps kGaps{12, 12, 10, 10, 10, 10};
+
+TEST(BoardGeometry, EveryTableBoardFitsARectangleNoWiderThanTallByItsWidth) {
+  for (float height = 1040; height <= 3000; height += 10) {
+    const float ratio = 1040 / height;
+    for (int level = 0; level < 15; ++level) {
+      const Board board = memory::ladderBoard(level, ratio);
+      const memory::BoardFit fit = memory::fitCells(1040, height, board, kGaps);
+      EXPECT_EQ(fit.cell, memory::cellSize(1040, board.x, 12, 10, 10)) << "level " << level << ", height " << height;
+      EXPECT_EQ(fit.left, 10);
+    }
+    for (int nivel = 1; nivel <= 4; ++nivel) {
+      const Board board = *memory::fixedBoard(nivel, ratio);
+      EXPECT_EQ(memory::fitCells(1040, height, board, kGaps).cell, memory::cellSize(1040, board.x, 12, 10, 10))
+          << "difficulty " << nivel << ", height " << height;
+    }
+  }
+}
+
+TEST(BoardGeometry, ABoardTooTallForItsRectangleTakesItsCellsFromTheHeightCentredAcross) {
+  // 9 rows in 1330: (1330 − 2 × 10 − 8 × 12) / 9; the six columns leave 170 units across.
+  const memory::BoardFit fit = memory::fitCells(1040, 1330, {6, 9}, kGaps);
+  EXPECT_FLOAT_EQ(fit.cell, 1214.0f / 9);
+  EXPECT_EQ(fit.left, 85);
+  EXPECT_EQ(fit.right, 85);
+}
+
+TEST(BoardGeometry, ATurnKeepsTheDealtCardsWhenTheShapeWouldCallForOthers) {
+  EXPECT_EQ(memory::refit({3, 2}, {2, 3}, 1040, 1750, kGaps), (Board{2, 3})) << "as many cards";
+  EXPECT_EQ(memory::refit({8, 8}, {6, 9}, 1040, 1750, kGaps), (Board{8, 8}));
+  EXPECT_EQ(memory::refit({6, 9}, {8, 8}, 1040, 1330, kGaps), (Board{6, 9})) << "larger than nine across";
+  EXPECT_EQ(memory::refit({8, 7}, {6, 9}, 1040, 1750, kGaps), (Board{7, 8}));
+}
+
 TEST(ClockText, CountsUpWithMillisecondsAndDownInWholeSeconds) {
   EXPECT_EQ(memory::elapsedText(67.25f), "01:07.250");
   EXPECT_EQ(memory::elapsedText(3725.0f), "62:05.000");

@@ -10,6 +10,7 @@ namespace memory_testing {
 
 testing_support::HostOptions Memory::options(const MemorySetup& setup) {
   testing_support::HostOptions options;
+  options.canvas = setup.canvas;
   options.frameStep = setup.step;
   options.localServices = setup.localServices;
   options.adAvailability = setup.ads;
@@ -84,6 +85,11 @@ void Memory::matchPair() {
 void Memory::dealAll() {
   const int total = game().x * game().y;
   for (int i = 0; i < 2000 && static_cast<int>(cards().size()) < total; ++i) host_.frame();
+}
+
+void Memory::turnTo(platform::Vec2 canvas) {
+  host_.engine().tree().setCanvasSize(canvas);
+  host_.frame();
 }
 
 int Memory::reportsHeard() {

@@ -24,6 +24,7 @@ struct MemorySetup {
   std::map<std::string, int> ints;
   std::map<std::string, float> floats;
   std::function<void(memory::MemoryGame&)> tweak;
+  platform::Vec2 canvas{1080, 1920};
   double step = platform::headless::HeadlessFrontEnd::kDefaultStep;
   bool localServices = false;
   platform::local::AdAvailability ads = platform::local::AdAvailability::Never;
@@ -54,6 +55,8 @@ class Memory {
   void matchPair();
   // Runs frames until every card of the board is dealt.
   void dealAll();
+  // The window takes a new shape, and the frame that follows it runs.
+  void turnTo(platform::Vec2 canvas);
   int reportsHeard();  // card sounds played so far
 
  private:
