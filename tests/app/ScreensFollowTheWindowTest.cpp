@@ -15,6 +15,7 @@
 
 namespace {
 
+using platform::local::AdAvailability;
 using testing_support::ScriptedSession;
 
 struct Shape {
@@ -32,8 +33,11 @@ constexpr Shape kTallPhone{"TallPhone", 540, 1170};      // 9:19.5
 // What the player does before turning the device: each ends in play, or on
 // a panel, with something of the game's state changed.
 struct Play {
+  constexpr Play(const char* caseName, const char* commands, AdAvailability adverts = AdAvailability::Never)
+      : name(caseName), script(commands), ads(adverts) {}
   const char* name;
   const char* script;  // automation commands, one a line, from the start
+  AdAvailability ads;
 };
 
 constexpr Play kPlays[] = {
@@ -42,6 +46,9 @@ constexpr Play kPlays[] = {
     {"Privacy", "wait 1\ntap botonSettings\nwait 1\ntap botonPrivacy\nwait 1"},
     {"Records", "wait 1\ntap botonRecords\nwait 1"},
     {"Leaderboards", "wait 1\ntap botonMarcadores\nwait 1"},
+    {"RewardedAdvertOverTheLostLadder",
+     "wait 1\ntap botonExtra\nwait 2\ntap botonStart\nwait 2\ntap cell\nwait 70\ntap botonRewardedAd\nwait 1",
+     AdAvailability::Always},
     {"MemoryDealing", "wait 1\ntap botonHard\nwait 0.4"},
     {"MemoryCardTurned", "wait 1\ntap botonHard\nwait 3\ntap cell\nwait 1"},
     // "back" is the first card lying face down: two that differ turn back,
@@ -182,10 +189,10 @@ class ScreensFollowTheWindow : public ::testing::TestWithParam<Case> {};
 TEST_P(ScreensFollowTheWindow, AsIfOpenedAtTheNewShape) {
   const Case& c = GetParam();
   // Both sessions see the same number of frames: the resize runs one.
-  ScriptedSession turned(c.turn.from.width, c.turn.from.height);
+  ScriptedSession turned(c.turn.from.width, c.turn.from.height, c.play.ads);
   ASSERT_TRUE(turned.run(c.play.script)) << turned.log();
   ASSERT_TRUE(turned.run("resize " + sizeOf(c.turn.to) + "\nwait 1")) << turned.log();
-  ScriptedSession opened(c.turn.to.width, c.turn.to.height);
+  ScriptedSession opened(c.turn.to.width, c.turn.to.height, c.play.ads);
   ASSERT_TRUE(opened.run(c.play.script)) << opened.log();
   ASSERT_TRUE(opened.run("wait 0.0167\nwait 1")) << opened.log();
   ASSERT_EQ(turned.engine().screens().active(), opened.engine().screens().active());
