@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """The real window under Xvfb: a click on the easy button stores the
 difficulty, the window shows something, and a click on a card starts the
-clock, which then counts on its own with the pointer still. Skipped, with a
+clock, which then counts on its own with the pointer still. Then the window
+is turned to landscape: the clock goes on counting where the automation mode
+turned alike shows it, and a click on a card there turns it. Skipped, with a
 message, where Xvfb or xdotool is missing."""
 import json
 import os
@@ -20,6 +22,7 @@ from xvfb import start_xvfb  # noqa: E402
 SKIP = 77
 BINARY = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else "build/zelquor")
 WIDTH, HEIGHT = 540, 960
+TURNED = (960, 540)
 DEADLINE = 30  # seconds
 
 
@@ -49,14 +52,14 @@ def headless_dump(work, name, script):
         return json.load(f)
 
 
-def window_box(dump, element):
+def window_box(dump, element, size=(WIDTH, HEIGHT)):
     """An element's box in window pixels: left, top, right, bottom."""
     x, y, w, h = element["rect"]
     # The window spans the canvas, and in a wide window the sides beside it too.
     left, bottom, width, _ = dump["window"]
-    units_per_pixel = width / WIDTH
-    return (round((x - left) / units_per_pixel), round(HEIGHT - (y + h - bottom) / units_per_pixel),
-            round((x + w - left) / units_per_pixel), round(HEIGHT - (y - bottom) / units_per_pixel))
+    units_per_pixel = width / size[0]
+    return (round((x - left) / units_per_pixel), round(size[1] - (y + h - bottom) / units_per_pixel),
+            round((x + w - left) / units_per_pixel), round(size[1] - (y - bottom) / units_per_pixel))
 
 
 def centre(box):
@@ -117,6 +120,32 @@ def stored_level(data):
     return row[0] if row else None
 
 
+def changes(read, before):
+    """Whether a reading comes to differ from before by the deadline."""
+    deadline = time.monotonic() + DEADLINE
+    while read() == before and time.monotonic() < deadline:
+        time.sleep(0.1)
+    return read() != before
+
+
+def check_turned(env, display, window, clock, card):
+    """The window turned mid-game lays the game out as the automation mode does at that shape."""
+    # All of it on the screen, which xwd reads no further than.
+    subprocess.run(["xdotool", "windowmove", window, "0", "0", "windowsize", window, str(TURNED[0]), str(TURNED[1])],
+                   env=env, check=True, timeout=30)
+    deadline = time.monotonic() + DEADLINE
+    while window_pixels(display, window)[:2] != TURNED and time.monotonic() < deadline:
+        time.sleep(0.1)
+    if window_pixels(display, window)[:2] != TURNED:
+        fail(f"the window did not take the size {TURNED}: {window_pixels(display, window)[:2]}")
+    if not changes(lambda: area_pixels(display, window, clock), area_pixels(display, window, clock)):
+        fail(f"turned to {TURNED}, the clock does not count at {clock}, where the turned layout puts it")
+    before = settled(lambda: area_pixels(display, window, card), other_than=None)
+    click(env, window, centre(card))
+    if not changes(lambda: area_pixels(display, window, card), before):
+        fail(f"turned to {TURNED}, a click on the card at {card} does not turn it")
+
+
 def main():
     missing = [tool for tool in ("Xvfb", "xdotool", "xwd") if shutil.which(tool) is None]
     if missing:
@@ -128,6 +157,9 @@ def main():
         board = headless_dump(work, "board", "wait 0.5\ntap botonEasy\nwait 2")
         card = centre(window_box(board, find(board["root"], "board")["children"][0]))
         clock = window_box(board, find(board["root"], "timerLabel"))
+        turned = headless_dump(work, "turned", f"wait 0.5\ntap botonEasy\nwait 2\nresize {TURNED[0]}x{TURNED[1]}")
+        turned_clock = window_box(turned, find(turned["root"], "timerLabel"), TURNED)
+        turned_card = window_box(turned, find(turned["root"], "board")["children"][1], TURNED)
         started = start_xvfb()
         if started is None:
             fail("Xvfb did not start")
@@ -171,6 +203,7 @@ def main():
                 time.sleep(0.1)
             if area_pixels(display, window, clock) == counted:
                 fail("the clock does not count on its own after the first card is turned")
+            check_turned(env, display, window, turned_clock, turned_card)
         finally:
             game.send_signal(signal.SIGTERM)
             try:
@@ -181,7 +214,8 @@ def main():
             finally:
                 xvfb.terminate()
                 xvfb.wait(timeout=20)
-        print(f"clicked the easy button at {easy}; the window shows {colours} colours; the clock counts")
+        print(f"clicked the easy button at {easy}; the window shows {colours} colours; the clock counts, "
+              f"and after a turn to {TURNED[0]}x{TURNED[1]} a card there turns")
     return 0
 
 
