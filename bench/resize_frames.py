@@ -9,7 +9,7 @@ for each screen, the frames painted while it was being resized, the slowest
 and the median, and how many took over 50 ms. A frame's time is its work:
 the engine's frame, the drawing and the present.
 
-Usage: bench/resize_frames.py [build/zelquor] [--steps N]"""
+Usage: bench/resize_frames.py [build/zelquor] [--steps N] [--screens botonHard ...]"""
 import argparse
 import json
 import os
@@ -66,13 +66,14 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("binary", nargs="?", default="build/zelquor")
     parser.add_argument("--steps", type=int, default=12, help="resize steps each way")
+    parser.add_argument("--screens", nargs="+", default=SCREENS, help="the menu buttons of the screens to resize")
     args = parser.parse_args()
     xvfb, display = start_xvfb()
     env = {**os.environ, "DISPLAY": display, "SDL_AUDIODRIVER": "dummy"}
     xdotool = lambda *a: subprocess.run(["xdotool", *a], env=env, capture_output=True, text=True, check=True,
                                         timeout=30).stdout
     with tempfile.TemporaryDirectory() as work:
-        centres = {name: button_centre(args.binary, name, work) for name in SCREENS}
+        centres = {name: button_centre(args.binary, name, work) for name in args.screens}
         report = os.path.join(work, "frames.tsv")
         game = subprocess.Popen([args.binary, "--data-dir", os.path.join(work, "data"), "--seed", "5", "--ads",
                                  "never", "--window", f"{PORTRAIT[0]}x{PORTRAIT[1]}", "--frame-report", report],
@@ -80,7 +81,7 @@ def main():
         window = xdotool("search", "--sync", "--onlyvisible", "--name", "^Zelquor$").split()[0]
         time.sleep(1.5)
         phases = []  # (screen button, start, end) on the monotonic clock
-        for name in SCREENS:
+        for name in args.screens:
             x, y = centres[name]
             xdotool("mousemove", "--window", window, str(x), str(y), "click", "1")
             time.sleep(3)  # the screen opens and deals or generates

@@ -259,6 +259,54 @@ INSTANTIATE_TEST_SUITE_P(Sprite, Drawing,
                                            DrawCase{"fully_faded", 3, 2, 0, {0, 0, 12, 10}}),
                          testing_support::ByName{});
 
+// A picture with no see-through pixel (a backdrop) takes a quicker road,
+// from rows with a gap or packed rows it keeps: it must come out as the
+// general one would, whole, hiding all beneath, each pixel copied.
+TEST(Sprite, AnOpaquePictureKeepsEveryPixelAndHidesAllBeneathFromEitherRows) {
+  constexpr int kWidth = 5, kHeight = 3, kPitch = 7;
+  std::vector<std::uint32_t> gapped(static_cast<std::size_t>(kPitch) * kHeight, 0u);
+  std::vector<std::uint32_t> packed;
+  for (int y = 0; y < kHeight; ++y) {
+    for (int x = 0; x < kWidth; ++x) {
+      const std::uint32_t pixel = 0xff000000u | static_cast<std::uint32_t>(y * 40 + x * 7) << 8;
+      gapped[static_cast<std::size_t>(y) * kPitch + x] = pixel;
+      packed.push_back(pixel);
+    }
+  }
+  const std::vector<std::uint32_t> expected = packed;
+  const Sprite fromGapped(gapped.data(), kWidth, kHeight, kPitch);
+  const Sprite fromPacked(std::move(packed), kWidth, kHeight);
+  for (const Sprite* sprite : {&fromGapped, &fromPacked}) {
+    EXPECT_TRUE(sprite->opaque());
+    EXPECT_EQ(sprite->left(), 0);
+    EXPECT_EQ(sprite->width(), kWidth);
+    EXPECT_EQ(sprite->height(), kHeight);
+    const SDL_Rect core = sprite->opaqueCore();
+    EXPECT_EQ(core.w * core.h, kWidth * kHeight);
+    Target target(kWidth, kHeight);
+    sprite->draw(target.surface(), 0, 0, 255, {0, 0, kWidth, kHeight});
+    for (int y = 0; y < kHeight; ++y) {
+      for (int x = 0; x < kWidth; ++x) {
+        EXPECT_EQ(target.colourAt(x, y), expected[static_cast<std::size_t>(y) * kWidth + x] & 0xffffffu);
+      }
+    }
+  }
+}
+
+// One see-through pixel sends a packed picture down the general road.
+TEST(Sprite, APackedPictureWithASeeThroughPixelIsTrimmedAsEver) {
+  std::vector<std::uint32_t> pixels(12, 0xffffffffu);
+  pixels[0] = 0;
+  pixels[3] = 0;
+  pixels[4] = 0;
+  pixels[8] = 0;  // of a 4 × 3 picture: the left column and the top right corner are clear
+  const Sprite sprite(std::move(pixels), 4, 3);
+  EXPECT_EQ(sprite.left(), 1);
+  EXPECT_EQ(sprite.width(), 3);
+  EXPECT_EQ(sprite.height(), 3);
+  EXPECT_FALSE(sprite.opaque()) << "the corner lets what lies beneath through";
+}
+
 TEST(Sprite, FullyClearSourceDrawsNothing) {
   const Sprite sprite = SourcePixels(4, 4, 4, {}).sprite();
   Target target(6, 6);

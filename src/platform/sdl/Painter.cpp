@@ -106,6 +106,61 @@ void tintPixels(Uint32* pixels, int width, int height, int pitchInPixels, SDL_Co
   }
 }
 
+// A part of a decoded picture scaled to the size it is shown at and tinted,
+// as a sprite; null when nothing shows, with the reason when it failed.
+// Safe on any thread: it reads the decoded pixels through a surface of its
+// own, since SDL keeps blit state and a lock count in each surface.
+struct ScaledSprite {
+  std::unique_ptr<Sprite> sprite;
+  SDL_Point at{};  // where its pixels start in the command's box
+  std::string error;
+};
+
+ScaledSprite scaleToSprite(const SDL_Surface& decoded, SDL_Rect part, int width, int height, SDL_Color tint) {
+  ScaledSprite result;
+  const SDL_Rect all{0, 0, decoded.w, decoded.h};
+  if (!SDL_IntersectRect(&part, &all, &part)) return result;
+  using Owned = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+  Owned source(SDL_CreateRGBSurfaceWithFormatFrom(decoded.pixels, decoded.w, decoded.h, 32, decoded.pitch, kFormat),
+               SDL_FreeSurface);
+  // Scaled straight into the rows the sprite keeps.
+  std::vector<Uint32> rows(static_cast<std::size_t>(width) * height);
+  Owned scaled(SDL_CreateRGBSurfaceWithFormatFrom(rows.data(), width, height, 32, width * 4, kFormat), SDL_FreeSurface);
+  if (!source || !scaled) {
+    result.error = SDL_GetError();
+    return result;
+  }
+  if (part.w == width && part.h == height) {
+    SDL_SetSurfaceBlendMode(source.get(), SDL_BLENDMODE_NONE);
+    SDL_BlitSurface(source.get(), &part, scaled.get(), nullptr);
+  } else if (SDL_SoftStretchLinear(source.get(), &part, scaled.get(), nullptr) != 0) {
+    result.error = SDL_GetError();
+    return result;
+  }
+  scaled.reset();
+  tintPixels(rows.data(), width, height, width, tint);
+  result.sprite = std::make_unique<Sprite>(std::move(rows), width, height);
+  if (result.sprite->empty()) result.sprite.reset();
+  return result;
+}
+
+// A rounded shape at the size it covers, tinted, as a sprite.
+ScaledSprite roundedSprite(int width, int height, int radius, SDL_Color tint) {
+  Pixels pixels = rasterizeRoundedRectangle(width, height, radius);
+  tintPixels(pixels.argb.data(), pixels.width, pixels.height, pixels.width, tint);
+  ScaledSprite result;
+  result.sprite = std::make_unique<Sprite>(std::move(pixels.argb), pixels.width, pixels.height);
+  result.at = {pixels.x, pixels.y};
+  if (result.sprite->empty()) result.sprite.reset();
+  return result;
+}
+
+SDL_Rect sourcePart(const DrawCommand& command) {
+  const Rect& s = command.source;
+  return {static_cast<int>(std::lround(s.x)), static_cast<int>(std::lround(s.y)),
+          std::max(1, static_cast<int>(std::lround(s.width))), std::max(1, static_cast<int>(std::lround(s.height)))};
+}
+
 // Fontconfig's set-up takes several milliseconds: better spent once the
 // first screen is up than in the first screen with text.
 void warmUpFonts() {
@@ -295,8 +350,10 @@ std::optional<SDL_Rect> Painter::hiddenBeneath(const DrawCommand& command) {
 // What the list shows stays kept, drawn again this time or not. Texts not
 // yet laid out start on the workers, to be ready when drawn; a lone one (a
 // clock's next value) is laid out in place, which costs no thread a wake-up.
+// Pictures and shapes not yet made at their size are made on the workers too.
 void Painter::keepUsed(const DrawList& list) {
   std::vector<const DrawCommand*> toLayOut;
+  std::vector<const DrawCommand*> toMake;
   for (const DrawCommand& command : list.commands) {
     if (command.kind == DrawKind::Fill) continue;
     if (!command.upright()) {
@@ -308,9 +365,21 @@ void Painter::keepUsed(const DrawList& list) {
       it->second.lastUsed = paintCount_;
       continue;
     }
-    if (command.kind != DrawKind::Text || intersection(command.bounds(), list.area()).empty()) continue;
-    toLayOut.push_back(&command);
+    if (intersection(command.bounds(), list.area()).empty() || box.w < 1 || box.h < 1) continue;
+    if (command.kind == DrawKind::Picture || command.kind == DrawKind::RoundedFill) toMake.push_back(&command);
+    if (command.kind == DrawKind::Text) toLayOut.push_back(&command);
   }
+  // The pictures first, the biggest at the head of the queue: this drawing
+  // waits for them here, and for each text only when it comes to draw it.
+  std::sort(toMake.begin(), toMake.end(), [](const DrawCommand* a, const DrawCommand* b) {
+    return a->width * a->height > b->width * b->height;
+  });
+  std::vector<MadeSprite> made = makeOnWorkers(toMake);
+  layOutOnWorkers(toLayOut);
+  keepMade(made);
+}
+
+void Painter::layOutOnWorkers(const std::vector<const DrawCommand*>& toLayOut) {
   if (toLayOut.size() < 2) return;
   for (const DrawCommand* command : toLayOut) {
     const std::uint64_t layout = layoutKey(*command);
@@ -371,15 +440,15 @@ const Painter::Shown& Painter::shownFor(const DrawCommand& command, int width, i
   if (it == shown_.end()) {
     Shown shown;
     if (command.kind == DrawKind::Picture) {
-      if (SurfacePtr pixels = scaledPicture(command, width, height)) {
-        tintPixels(static_cast<Uint32*>(pixels->pixels), pixels->w, pixels->h, pixels->pitch / 4, tint);
-        shown.sprite = std::make_unique<Sprite>(static_cast<const Uint32*>(pixels->pixels), pixels->w, pixels->h,
-                                                pixels->pitch / 4);
-      }
+      shown.sprite = scaledPicture(command, width, height, tint);
+    } else if (command.kind == DrawKind::RoundedFill) {
+      // A shape is drawn at the size it covers.
+      ScaledSprite rounded = roundedSprite(width, height, command.radius, tint);
+      shown.sprite = std::move(rounded.sprite);
+      shown.at = rounded.at;
     } else {
-      // A shape is drawn at the size it covers; a text keeps the box it was laid out for.
-      Pixels pixels = command.kind == DrawKind::RoundedFill ? rasterizeRoundedRectangle(width, height, command.radius)
-                                                             : rasterOf(command);
+      // A text keeps the box it was laid out for.
+      Pixels pixels = rasterOf(command);
       tintPixels(pixels.argb.data(), pixels.width, pixels.height, pixels.width, tint);
       shown.sprite = std::make_unique<Sprite>(pixels.argb.data(), pixels.width, pixels.height, pixels.width);
       shown.at = {pixels.x, pixels.y};
@@ -391,26 +460,53 @@ const Painter::Shown& Painter::shownFor(const DrawCommand& command, int width, i
   return it->second;
 }
 
-// The part of the picture shown, scaled to the size it is drawn at.
-Painter::SurfacePtr Painter::scaledPicture(const DrawCommand& command, int width, int height) {
+// The part of the picture shown, scaled to the size it is drawn at and tinted.
+std::unique_ptr<Sprite> Painter::scaledPicture(const DrawCommand& command, int width, int height, SDL_Color tint) {
   const Decoded& picture = decoded(command.picture);
   if (!picture.surface) return nullptr;
-  SDL_Surface* source = picture.surface.get();
-  const Rect& s = command.source;
-  SDL_Rect part{static_cast<int>(std::lround(s.x)), static_cast<int>(std::lround(s.y)),
-                std::max(1, static_cast<int>(std::lround(s.width))), std::max(1, static_cast<int>(std::lround(s.height)))};
-  const SDL_Rect all{0, 0, source->w, source->h};
-  if (!SDL_IntersectRect(&part, &all, &part)) return nullptr;
-  SurfacePtr scaled(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, kFormat));
-  if (!scaled) return nullptr;
-  if (part.w == width && part.h == height) {
-    SDL_SetSurfaceBlendMode(source, SDL_BLENDMODE_NONE);
-    SDL_BlitSurface(source, &part, scaled.get(), nullptr);
-  } else if (SDL_SoftStretchLinear(source, &part, scaled.get(), nullptr) != 0) {
-    log_.error("Cannot scale picture \"" + command.picture + "\": " + SDL_GetError());
-    return nullptr;
+  ScaledSprite scaled = scaleToSprite(*picture.surface, sourcePart(command), width, height, tint);
+  if (!scaled.error.empty()) log_.error("Cannot scale picture \"" + command.picture + "\": " + scaled.error);
+  return std::move(scaled.sprite);
+}
+
+struct Painter::MadeSprite {
+  std::uint64_t key;
+  const DrawCommand* command;
+  std::future<ScaledSprite> result;
+};
+
+// Pictures and shapes new to this drawing (all of them after a resize) are
+// made on the workers side by side; a lone one is made in place.
+std::vector<Painter::MadeSprite> Painter::makeOnWorkers(const std::vector<const DrawCommand*>& commands) {
+  std::vector<MadeSprite> jobs;
+  if (commands.size() < 2) return jobs;
+  for (const DrawCommand* command : commands) {
+    const SDL_Rect box = truncated(uprightBox(*command));
+    const std::uint64_t key = shownKey(*command, box.w, box.h);
+    if (shown_.count(key) != 0 || std::any_of(jobs.begin(), jobs.end(), [key](const MadeSprite& j) { return j.key == key; })) continue;
+    const SDL_Color tint = bytesOf(command->color.withAlpha(1));
+    if (command->kind == DrawKind::RoundedFill) {
+      jobs.push_back({key, command, workers_->submit([box, radius = command->radius, tint] {
+                        return roundedSprite(box.w, box.h, radius, tint);
+                      })});
+      continue;
+    }
+    // Decoded here, on the drawing thread, which owns the decoded pictures.
+    const SDL_Surface* source = decoded(command->picture).surface.get();
+    if (source == nullptr) continue;
+    jobs.push_back({key, command, workers_->submit([source, part = sourcePart(*command), box, tint] {
+                      return scaleToSprite(*source, part, box.w, box.h, tint);
+                    })});
   }
-  return scaled;
+  return jobs;
+}
+
+void Painter::keepMade(std::vector<MadeSprite>& jobs) {
+  for (MadeSprite& job : jobs) {
+    ScaledSprite made = job.result.get();
+    if (!made.error.empty()) log_.error("Cannot scale picture \"" + job.command->picture + "\": " + made.error);
+    shown_.emplace(job.key, Shown{std::move(made.sprite), made.at, paintCount_});
+  }
 }
 
 // A text or a rounded shape, white with its coverage in alpha: the part of

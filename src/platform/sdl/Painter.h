@@ -80,7 +80,12 @@ class Painter {
   void dropUnused();
   void flushTriangles();
 
-  SurfacePtr scaledPicture(const DrawCommand& command, int width, int height);
+  std::unique_ptr<Sprite> scaledPicture(const DrawCommand& command, int width, int height, SDL_Color tint);
+  void layOutOnWorkers(const std::vector<const DrawCommand*>& texts);
+  // A picture or shape being made on a worker for the shown variant of its key.
+  struct MadeSprite;
+  std::vector<MadeSprite> makeOnWorkers(const std::vector<const DrawCommand*>& commands);
+  void keepMade(std::vector<MadeSprite>& made);
   Pixels rasterOf(const DrawCommand& command);
   const Decoded& decoded(const std::string& name);
   Pixels takeLayout(std::uint64_t key, const DrawCommand& command);

@@ -92,7 +92,41 @@ SDL_Rect clipped(const SDL_Rect& rect, const SDL_Rect& clip, const SDL_Surface* 
 
 }  // namespace
 
+namespace {
+
+// Whether every pixel hides what lies beneath, read in one plain pass that
+// the compiler vectorises: a backdrop the size of the window is tested far
+// faster than the general trimming below takes it apart.
+bool everyPixelOpaque(const std::uint32_t* pixels, int width, int height, int pitchInPixels) {
+  std::uint32_t all = 0xff000000u;
+  for (int y = 0; y < height && all == 0xff000000u; ++y) {
+    const std::uint32_t* row = pixels + static_cast<std::ptrdiff_t>(y) * pitchInPixels;
+    for (int x = 0; x < width; ++x) all &= row[x];
+    all &= 0xff000000u;
+  }
+  return all == 0xff000000u;
+}
+
+}  // namespace
+
+Sprite::Sprite(std::vector<std::uint32_t>&& pixels, int width, int height) {
+  if (width > 0 && height > 0 && everyPixelOpaque(pixels.data(), width, height, width)) {
+    takeOpaque(std::move(pixels), width, height);
+    return;
+  }
+  *this = Sprite(pixels.data(), width, height, width);
+}
+
 Sprite::Sprite(const std::uint32_t* pixels, int width, int height, int pitchInPixels) {
+  if (width > 0 && height > 0 && everyPixelOpaque(pixels, width, height, pitchInPixels)) {
+    std::vector<std::uint32_t> rows(static_cast<std::size_t>(width) * height);
+    for (int y = 0; y < height; ++y) {
+      std::memcpy(rows.data() + static_cast<std::size_t>(y) * width, pixels + static_cast<std::ptrdiff_t>(y) * pitchInPixels,
+                  static_cast<std::size_t>(width) * 4);
+    }
+    takeOpaque(std::move(rows), width, height);
+    return;
+  }
   int left = width, right = -1, top = height, bottom = -1;
   for (int y = 0; y < height; ++y) {
     const std::uint32_t* row = pixels + static_cast<std::ptrdiff_t>(y) * pitchInPixels;
@@ -138,6 +172,21 @@ Sprite::Sprite(const std::uint32_t* pixels, int width, int height, int pitchInPi
     opaque_ = covered == width_;
   }
   findOpaqueCore();
+}
+
+// All of it shows and hides what lies beneath: one copied run a row.
+void Sprite::takeOpaque(std::vector<std::uint32_t> pixels, int width, int height) {
+  width_ = width;
+  height_ = height;
+  pixels_ = std::move(pixels);
+  runs_.reserve(static_cast<std::size_t>(height));
+  rowRuns_.reserve(static_cast<std::size_t>(height) + 1);
+  for (int y = 0; y < height; ++y) {
+    rowRuns_.push_back(static_cast<std::uint32_t>(runs_.size()));
+    runs_.push_back({0, static_cast<std::uint16_t>(width), true, false});
+  }
+  rowRuns_.push_back(static_cast<std::uint32_t>(runs_.size()));
+  core_ = {0, 0, width, height};
 }
 
 // From the middle row outwards, the rows whose opaque run through the middle

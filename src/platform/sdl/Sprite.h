@@ -18,6 +18,9 @@ class Sprite {
  public:
   // From 0xAARRGGBB pixels, not premultiplied, rows top down.
   Sprite(const std::uint32_t* pixels, int width, int height, int pitchInPixels);
+  // The same from rows packed without a gap, which an opaque picture keeps
+  // as they are instead of copying them.
+  Sprite(std::vector<std::uint32_t>&& pixels, int width, int height);
 
   bool empty() const { return width_ == 0; }
   int left() const { return left_; }  // where the trimmed pixels start in the source
@@ -37,6 +40,7 @@ class Sprite {
 
  private:
   void findOpaqueCore();
+  void takeOpaque(std::vector<std::uint32_t> pixels, int width, int height);
 
   struct Run {
     std::uint16_t start;
