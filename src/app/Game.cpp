@@ -56,7 +56,8 @@ Game::Game(const Options& options, Mode mode, std::ostream& logStream, platform:
              LocalLeaderboards(std::make_unique<SqliteScores>(
                                    SqliteDatabase::open(dataFolder_ / "scores.db", SqliteScores::kSchema, log_)),
                                std::move(catalogue.leaderboards)),
-             std::move(catalogue.achievements), *prefs_, std::move(catalogue.profileTexts), catalogue.shownLanguage) {
+             std::move(catalogue.achievements), *prefs_, std::move(catalogue.profileTexts), catalogue.shownLanguage),
+      textMeasure_(mode == Mode::Window) {
   const std::uint32_t seed = options.seed ? *options.seed : std::random_device{}();
   engine_ = std::make_unique<platform::Engine>(
       platform::EngineServices{*prefs_, ads_, games_, resources_, device_, *audio_, log_, results_},

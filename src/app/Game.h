@@ -41,7 +41,9 @@ class Game {
   platform::local::LocalDevice device_;
   platform::local::LocalAdService ads_;
   platform::local::LocalGameServices games_;
-  // Both modes lay texts out with Pango, so the layout fits them as drawn.
+  // Both modes lay texts out with Pango, so the layout fits them as drawn;
+  // the window fits a screen's texts on helper threads too, the headless
+  // game, started afresh by every test, on its own thread.
   platform::sdl::PangoTextMeasure textMeasure_;
   std::unique_ptr<platform::Engine> engine_;
 };

@@ -333,18 +333,36 @@ void ElementTree::setTextMeasure(const TextMeasure* measure) {
 }
 
 // The smallest size each group's texts fit at, and the texts in groups.
-struct ElementTree::TextGroups {
-  std::map<std::string, float, std::less<>> sizes;
-  std::vector<std::uint32_t> members;
+// The shown texts in drawing order, and those of them to fit afresh.
+struct ElementTree::TextsToFit {
+  std::vector<std::uint32_t> shown;
+  std::vector<std::uint32_t> stale;
+  std::vector<FitRequest> requests;  // one for each stale text
 };
 
 void ElementTree::fitTexts() {
   if (measure_ == nullptr) return;
-  TextGroups groups;
-  for (std::uint32_t root : topLevel()) fitNode(root, canvasFrame(), groups);
-  for (std::uint32_t index : groups.members) {
+  TextsToFit texts;
+  for (std::uint32_t root : topLevel()) collectTexts(root, canvasFrame(), texts);
+  // All at once, so that a front end may fit them side by side (every text after a resize).
+  const std::vector<FittedText> fitted = measure_->fitAll(texts.requests);
+  for (std::size_t i = 0; i < texts.stale.size(); ++i) {
+    const FitRequest& r = texts.requests[i];
+    at(texts.stale[i]).fitting = Node::TextFitting{r.text, r.box, r.pixelsPerUnit, fitted[i], fitted[i]};
+    changed_ = true;
+  }
+  std::map<std::string, float, std::less<>> groupSizes;
+  std::vector<std::uint32_t> members;
+  for (std::uint32_t index : texts.shown) {
+    const Node::TextFitting& fitting = *at(index).fitting;
+    if (fitting.text.sizeGroup.empty()) continue;
+    auto [group, added] = groupSizes.try_emplace(fitting.text.sizeGroup, fitting.own.fontSize);
+    if (!added) group->second = std::min(group->second, fitting.own.fontSize);
+    members.push_back(index);
+  }
+  for (std::uint32_t index : members) {
     Node::TextFitting& fitting = *at(index).fitting;
-    const float size = std::min(groups.sizes.at(fitting.text.sizeGroup), fitting.own.fontSize);
+    const float size = std::min(groupSizes.at(fitting.text.sizeGroup), fitting.own.fontSize);
     if (fitting.shown.fontSize == size) continue;
     fitting.shown = fittedAt(fitting.text, fitting.own, size, fitting.box, fitting.pixelsPerUnit, *measure_);
     changed_ = true;
@@ -361,27 +379,22 @@ bool laysOutAlike(const Text& a, const Text& b) {
 
 }  // namespace
 
-// Fits each shown text afresh only when it or its box changed.
-void ElementTree::fitNode(std::uint32_t index, const ElementFrame& parent, TextGroups& groups) {
+// A shown text is fitted afresh only when it or its box changed.
+void ElementTree::collectTexts(std::uint32_t index, const ElementFrame& parent, TextsToFit& texts) {
   Node& node = at(index);
   if (!node.activeSelf || node.destroying) return;
   const ElementFrame frame = childFrame(parent, node);
   if (const auto& text = node.slot<Text>()) {
     const Vec2 box = frame.local.size();
     const float pixelsPerUnit = area_.pixelsPerUnit;
-    auto& fitting = node.fitting;
+    const auto& fitting = node.fitting;
     if (!fitting || !laysOutAlike(fitting->text, *text) || !(fitting->box == box) || fitting->pixelsPerUnit != pixelsPerUnit) {
-      const FittedText own = fitText(*text, box, pixelsPerUnit, *measure_);
-      fitting = Node::TextFitting{*text, box, pixelsPerUnit, own, own};
-      changed_ = true;
+      texts.stale.push_back(index);
+      texts.requests.push_back({*text, box, pixelsPerUnit});
     }
-    if (!text->sizeGroup.empty()) {
-      auto [group, added] = groups.sizes.try_emplace(text->sizeGroup, fitting->own.fontSize);
-      if (!added) group->second = std::min(group->second, fitting->own.fontSize);
-      groups.members.push_back(index);
-    }
+    texts.shown.push_back(index);
   }
-  for (std::uint32_t child : node.children) fitNode(child, frame, groups);
+  for (std::uint32_t child : node.children) collectTexts(child, frame, texts);
 }
 
 bool ElementTree::stackColumn(std::uint32_t index, const ColumnLayout& column) {

@@ -119,9 +119,9 @@ class ElementTree {
   void setWorldPosition(std::uint32_t index, Vec2 position);
   void layoutNode(std::uint32_t index);
   bool stackColumn(std::uint32_t index, const ColumnLayout& column);
-  struct TextGroups;
+  struct TextsToFit;
   void fitTexts();
-  void fitNode(std::uint32_t index, const ElementFrame& parent, TextGroups& groups);
+  void collectTexts(std::uint32_t index, const ElementFrame& parent, TextsToFit& texts);
   void visitNode(std::uint32_t index, const ElementFrame& parent, float alpha, const Visitor& visit) const;
   void hitNode(std::uint32_t index, const ElementFrame& parent, Vec2 point, std::uint32_t& hit) const;
   // A slider's handle may reach past its track; all of it takes presses.

@@ -36,6 +36,13 @@ FittedText fitText(const Text& text, Vec2 box, float pixelsPerUnit, const TextMe
   return shrunk(text, false, smallest, box, pixelsPerUnit, measure);
 }
 
+std::vector<FittedText> TextMeasure::fitAll(const std::vector<FitRequest>& requests) const {
+  std::vector<FittedText> fitted;
+  fitted.reserve(requests.size());
+  for (const FitRequest& r : requests) fitted.push_back(fitText(r.text, r.box, r.pixelsPerUnit, *this));
+  return fitted;
+}
+
 FittedText fittedAt(const Text& text, const FittedText& own, float fontSize, Vec2 box, float pixelsPerUnit,
                     const TextMeasure& measure) {
   if (fontSize >= own.fontSize) return own;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include <optional>
 
 #include "platform/Math.h"
@@ -24,10 +26,16 @@ struct TextExtent {
 // Lays texts out as the front end draws them. It measures in output
 // pixels (pixelsPerUnit of them to a unit), so that what fits here fits
 // there.
+struct FitRequest;
+struct FittedText;
+
 class TextMeasure {
  public:
   virtual ~TextMeasure() = default;
   virtual TextExtent measure(const Text& text, float fontSize, Vec2 box, float pixelsPerUnit) const = 0;
+  // Each text fitted to its box (fitText below), in the requests' order. A
+  // front end may fit them side by side; the fits are the same either way.
+  virtual std::vector<FittedText> fitAll(const std::vector<FitRequest>& requests) const;
 };
 
 // A text laid out in whole output pixels: whether it fits its box, and its
@@ -56,6 +64,13 @@ struct FittedText {
   float fontSize = 0;
   bool wrap = false;
   TextExtent extent;
+};
+
+// A text to fit: the box it shows in and the output pixels to a unit.
+struct FitRequest {
+  Text text;
+  Vec2 box;
+  float pixelsPerUnit = 1;
 };
 
 // A text too big for its box shrinks step by step down to its smallest

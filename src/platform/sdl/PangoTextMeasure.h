@@ -1,13 +1,31 @@
 #pragma once
 
+#include <memory>
+#include <vector>
+
 #include "platform/TextFit.h"
 
 namespace platform::sdl {
 
-// Measures texts as the desktop's drawing lays them out, with Pango.
+class TaskPool;
+
+// Measures texts as the desktop's drawing lays them out, with Pango. With
+// helpers, a batch of texts (a whole screen after a resize) is fitted on
+// several threads, each with its own Pango context; the fits are the same.
 class PangoTextMeasure final : public PixelTextMeasure {
+ public:
+  explicit PangoTextMeasure(bool withHelpers = false);
+  ~PangoTextMeasure() override;
+  PangoTextMeasure(const PangoTextMeasure&) = delete;
+  PangoTextMeasure& operator=(const PangoTextMeasure&) = delete;
+
+  std::vector<FittedText> fitAll(const std::vector<FitRequest>& requests) const override;
+
  protected:
   PixelTextExtent measurePixels(const Text& text, float fontPixels, int boxWidth, int boxHeight) const override;
+
+ private:
+  std::unique_ptr<TaskPool> helpers_;  // none: every text on the calling thread
 };
 
 }  // namespace platform::sdl
