@@ -20,7 +20,9 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e"))
 from frame_times import read_report  # noqa: E402
+from xvfb import start_xvfb  # noqa: E402
 
 PORTRAIT = (1080, 1920)
 LANDSCAPE = (1920, 1080)
@@ -28,18 +30,6 @@ SLOW_MS = 50
 # The main menu's buttons of the screens resized, each found in the
 # automation mode's dump of the menu.
 SCREENS = ["botonHard", "botonSliding", "botonSudoku", "botonWordSearch", "botonTicTacToe"]
-
-
-def start_xvfb():
-    read, write = os.pipe()
-    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "2000x2000x24", "-nolisten", "tcp"],
-                            pass_fds=(write,), stderr=subprocess.DEVNULL)
-    os.close(write)
-    with os.fdopen(read) as pipe:
-        number = pipe.readline().strip()
-    if not number:
-        sys.exit("Xvfb did not start")
-    return xvfb, ":" + number
 
 
 def button_centre(binary, name, work):
@@ -68,7 +58,10 @@ def main():
     parser.add_argument("--steps", type=int, default=12, help="resize steps each way")
     parser.add_argument("--screens", nargs="+", default=SCREENS, help="the menu buttons of the screens to resize")
     args = parser.parse_args()
-    xvfb, display = start_xvfb()
+    started = start_xvfb("2000x2000x24")  # room for the window at 1080 x 1920 and 1920 x 1080
+    if started is None:
+        sys.exit("Xvfb did not start")
+    xvfb, display = started
     env = {**os.environ, "DISPLAY": display, "SDL_AUDIODRIVER": "dummy"}
     xdotool = lambda *a: subprocess.run(["xdotool", *a], env=env, capture_output=True, text=True, check=True,
                                         timeout=30).stdout
