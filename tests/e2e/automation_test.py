@@ -4,6 +4,7 @@ dumps, screenshots and the log."""
 import json
 import os
 import sqlite3
+import struct
 import subprocess
 import sys
 import tempfile
@@ -89,6 +90,10 @@ def off_canvas(command, x, y):
     return f"{command}: the point ({x}, {y}) lies off the canvas, which is 1080 × 1920 units"
 
 
+def bad_size(text):
+    return f'resize: the size must be WIDTHxHEIGHT, each side from 100 to 8192 pixels, not "{text}"'
+
+
 def bad_time(command, longest, text):
     return f'{command}: the time must be from 0 to {longest} seconds, not "{text}"'
 
@@ -120,6 +125,10 @@ HOSTILE_LINES = [
     (b"tap back\\slash\xc2\x85", 'tap: no shown element named "back\\\\slash\\xC2\\x85"'),
     (("tap " + "名" * 100).encode(), 'tap: no shown element named "' + "名" * 80 + '…"'),
     (b"x" * 2**20, 'cannot do a line longer than 4096 bytes: "' + "x" * 80 + '…"'),
+    (b"resize 50x50", bad_size("50x50")),
+    (b"resize 960x99999999999", bad_size("960x99999999999")),
+    (b"resize 960*540", bad_size("960*540")),
+    (b"resize -960x540", bad_size("-960x540")),
 ]
 
 
@@ -148,6 +157,21 @@ class Automation(unittest.TestCase):
         dump = run.dump("menu.json")
         self.assertEqual(dump["canvas"], [1080, 1440])
         self.assertEqual(find(dump["root"], "titulo")["picture"], "titulo_de")
+
+    def test_resize_lays_the_screen_out_for_the_new_window(self):
+        run = Run(self)
+        status, _, _ = run.script("dump portrait.json", "resize 960x540", "dump landscape.json",
+                                  "screenshot landscape.png")
+        self.assertEqual(status, 0)
+        portrait, landscape = run.dump("portrait.json"), run.dump("landscape.json")
+        self.assertEqual(portrait["canvas"], [1080, 1920])
+        self.assertEqual(landscape["canvas"], [1080, 1440])
+        # The menu's buttons keep to the play area's top, which came down.
+        top = lambda dump: find(dump["root"], "botonEasy")["rect"][1]
+        self.assertLess(top(landscape), top(portrait))
+        with open(run.path("landscape.png"), "rb") as f:
+            header = f.read(24)
+        self.assertEqual(struct.unpack(">II", header[16:24]), (960, 540))
 
     def test_interactive_driver_reads_each_dump_before_the_next_command(self):
         run = Run(self)
