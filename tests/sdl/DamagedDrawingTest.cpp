@@ -73,9 +73,11 @@ Scene buildScene(Element root) {
 // of every frame; both must show the same pixels.
 class DamagedDrawingTest : public testing_support::BlankScreenTest {
  protected:
-  DamagedDrawingTest()
-      : changes(kWidth, kHeight, picturePaths, host.log()),
-        afresh(kWidth, kHeight, picturePaths, host.log()),
+  explicit DamagedDrawingTest(int width = kWidth, int height = kHeight)
+      : width_(width),
+        height_(height),
+        changes(width, height, picturePaths, host.log()),
+        afresh(width, height, picturePaths, host.log()),
         scene(buildScene(root())) {}
 
   platform::ElementTree& tree() { return host.engine().tree(); }
@@ -91,8 +93,8 @@ class DamagedDrawingTest : public testing_support::BlankScreenTest {
     int differing = 0;
     PixelBox where;
     std::ostringstream first;
-    for (int y = 0; y < kHeight; ++y) {
-      for (int x = 0; x < kWidth; ++x) {
+    for (int y = 0; y < height_; ++y) {
+      for (int x = 0; x < width_; ++x) {
         const Color a = changes.pixel(x, y), b = afresh.pixel(x, y);
         if (a == b) continue;
         if (differing < 4) first << " (" << x << ", " << y << "): " << describe(a) << " not " << describe(b) << ";";
@@ -113,6 +115,11 @@ class DamagedDrawingTest : public testing_support::BlankScreenTest {
 
   static std::filesystem::path picturePaths(std::string_view) { return ZELQUOR_TEST_PICTURE; }
 
+  // Each change of the sequence below, drawn both ways.
+  void checkEveryChange();
+
+  int width_;
+  int height_;
   OffscreenCanvas changes;
   OffscreenCanvas afresh;
   Scene scene;
@@ -181,9 +188,9 @@ std::vector<Change> changeSequence() {
   };
 }
 
-TEST_F(DamagedDrawingTest, DrawingOnlyTheChangesShowsWhatDrawingAllShows) {
+void DamagedDrawingTest::checkEveryChange() {
   ASSERT_TRUE(changes.ready());
-  EXPECT_EQ(frame(), (std::vector<PixelBox>{{0, 0, kWidth, kHeight}})) << "all of it at first";
+  EXPECT_EQ(frame(), (std::vector<PixelBox>{{0, 0, width_, height_}})) << "all of it at first";
   ASSERT_TRUE(samePixels());
   for (const Change& change : changeSequence()) {
     SCOPED_TRACE(change.name);
@@ -197,6 +204,18 @@ TEST_F(DamagedDrawingTest, DrawingOnlyTheChangesShowsWhatDrawingAllShows) {
   }
   EXPECT_TRUE(host.errorLines().empty());
 }
+
+TEST_F(DamagedDrawingTest, DrawingOnlyTheChangesShowsWhatDrawingAllShows) { checkEveryChange(); }
+
+// At a phone's full size a whole frame is drawn in bands side by side (but
+// for the frames with a turned quad), a small change in one piece: both
+// must show the same pixels.
+class DamagedDrawingAtWindowSize : public DamagedDrawingTest {
+ protected:
+  DamagedDrawingAtWindowSize() : DamagedDrawingTest(1080, 1920) {}
+};
+
+TEST_F(DamagedDrawingAtWindowSize, AWholeFrameDrawnInBandsShowsWhatItsChangesDrawnAloneShow) { checkEveryChange(); }
 
 TEST_F(DamagedDrawingTest, MovingASmallSquareDrawsOnlyAroundIt) {
   frame();

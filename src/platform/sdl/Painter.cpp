@@ -307,15 +307,7 @@ void Painter::paint(const DrawList& list, const std::vector<PixelBox>& boxes) {
       if (intersection(command.bounds(), box).empty()) continue;
       if (const std::optional<SDL_Rect> hidden = hiddenBeneath(command)) cover_.add(i, *hidden);
     }
-    cover_.drawing(-1);
-    fillRectangle(drawnOn_, clip, background, clip, cover_);
-    for (std::size_t i = 0; i < list.commands.size(); ++i) {
-      const DrawCommand& command = list.commands[i];
-      if (intersection(command.bounds(), box).empty()) continue;
-      cover_.drawing(static_cast<std::ptrdiff_t>(i));
-      draw(command, clip);
-    }
-    flushTriangles();
+    if (!paintInBands(list, box, background)) paintBox(list, box, background);
     if (canvas_) {
       SDL_Rect copy = clip;
       SDL_BlitSurface(canvas_.get(), &clip, target_, &copy);
@@ -324,6 +316,61 @@ void Painter::paint(const DrawList& list, const std::vector<PixelBox>& boxes) {
   dropUnused();
   layingOut_.clear();
   if (paintCount_ == 1) workers_->submit(warmUpFonts);
+}
+
+void Painter::paintBox(const DrawList& list, const PixelBox& box, SDL_Color background) {
+  const SDL_Rect clip{box.x, box.y, box.width, box.height};
+  cover_.drawing(-1);
+  fillRectangle(drawnOn_, clip, background, clip, cover_);
+  for (std::size_t i = 0; i < list.commands.size(); ++i) {
+    const DrawCommand& command = list.commands[i];
+    if (intersection(command.bounds(), box).empty()) continue;
+    cover_.drawing(static_cast<std::ptrdiff_t>(i));
+    draw(command, clip);
+  }
+  flushTriangles();
+}
+
+// A big box (a whole window after a resize) is drawn in bands of rows side
+// by side, each band on a thread of its own with its own cover: the rows
+// never meet, and every sprite is made beforehand, so they only read what
+// they share. A turned quad goes through SDL's triangles on this thread
+// alone, so a box with one is drawn here.
+bool Painter::paintInBands(const DrawList& list, const PixelBox& box, SDL_Color background) {
+  if (static_cast<std::int64_t>(box.width) * box.height < kBandedArea) return false;
+  std::vector<const Shown*> shown(list.commands.size(), nullptr);
+  for (std::size_t i = 0; i < list.commands.size(); ++i) {
+    const DrawCommand& command = list.commands[i];
+    if (intersection(command.bounds(), box).empty()) continue;
+    if (!command.upright()) return false;
+    const SDL_Rect whole = truncated(uprightBox(command));
+    if (command.kind != DrawKind::Fill && whole.w >= 1 && whole.h >= 1) shown[i] = &shownFor(command, whole.w, whole.h);
+  }
+  const auto paintBand = [this, &list, &shown, background](const PixelBox& band, Cover cover) {
+    const SDL_Rect clip{band.x, band.y, band.width, band.height};
+    cover.drawing(-1);
+    fillRectangle(drawnOn_, clip, background, clip, cover);
+    for (std::size_t i = 0; i < list.commands.size(); ++i) {
+      if (intersection(list.commands[i].bounds(), band).empty()) continue;
+      cover.drawing(static_cast<std::ptrdiff_t>(i));
+      drawUpright(list.commands[i], shown[i], clip, cover);
+    }
+  };
+  std::vector<std::future<void>> others;
+  PixelBox first{};
+  for (int b = 0; b < kBands; ++b) {
+    const int top = box.y + box.height * b / kBands;
+    const PixelBox band{box.x, top, box.width, box.y + box.height * (b + 1) / kBands - top};
+    Cover cover = cover_.within({band.x, band.y, band.width, band.height});
+    if (b == 0) {
+      first = band;
+      continue;
+    }
+    others.push_back(workers_->submit([&paintBand, band, cover = std::move(cover)]() mutable { paintBand(band, std::move(cover)); }));
+  }
+  paintBand(first, cover_.within({first.x, first.y, first.width, first.height}));
+  for (auto& band : others) band.get();
+  return true;
 }
 
 // The pixels an upright, unfaded command hides whatever lies beneath: all
@@ -413,20 +460,24 @@ void Painter::draw(const DrawCommand& command, const SDL_Rect& clip) {
     return;
   }
   flushTriangles();
+  const SDL_Rect whole = truncated(uprightBox(command));
+  const bool sized = command.kind != DrawKind::Fill && whole.w >= 1 && whole.h >= 1;
+  drawUpright(command, sized ? &shownFor(command, whole.w, whole.h) : nullptr, clip, cover_);
+}
+
+void Painter::drawUpright(const DrawCommand& command, const Shown* shown, const SDL_Rect& clip, const Cover& cover) const {
   const SDL_Color color = bytesOf(command.color);
   const SDL_Rect whole = truncated(uprightBox(command));
   if (command.kind == DrawKind::Fill) {
-    fillRectangle(drawnOn_, {whole.x, whole.y, std::max(1, whole.w), std::max(1, whole.h)}, color, clip, cover_);
+    fillRectangle(drawnOn_, {whole.x, whole.y, std::max(1, whole.w), std::max(1, whole.h)}, color, clip, cover);
     return;
   }
-  if (whole.w < 1 || whole.h < 1) return;
-  const Shown& shown = shownFor(command, whole.w, whole.h);
-  const Sprite* sprite = shown.sprite.get();
-  if (sprite == nullptr) return;
+  if (shown == nullptr || !shown->sprite) return;
+  const Sprite& sprite = *shown->sprite;
   // Never past the command's own bounds, which are all that damage knows of it.
   const PixelBox within = intersection(command.bounds(), {clip.x, clip.y, clip.w, clip.h});
-  sprite->draw(drawnOn_, whole.x + shown.at.x + sprite->left(), whole.y + shown.at.y + sprite->top(), color.a,
-               {within.x, within.y, within.width, within.height}, cover_);
+  sprite.draw(drawnOn_, whole.x + shown->at.x + sprite.left(), whole.y + shown->at.y + sprite.top(), color.a,
+              {within.x, within.y, within.width, within.height}, cover);
 }
 
 std::uint64_t Painter::shownKey(const DrawCommand& command, int width, int height) {

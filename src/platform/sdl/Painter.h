@@ -70,7 +70,14 @@ class Painter {
     std::uint64_t lastUsed = 0;
   };
 
+  // A box drawn in bands side by side from this many pixels; the bands.
+  static constexpr std::int64_t kBandedArea = 512 * 1024;
+  static constexpr int kBands = 4;
+
+  void paintBox(const DrawList& list, const PixelBox& box, SDL_Color background);
+  bool paintInBands(const DrawList& list, const PixelBox& box, SDL_Color background);
   void draw(const DrawCommand& command, const SDL_Rect& clip);
+  void drawUpright(const DrawCommand& command, const Shown* shown, const SDL_Rect& clip, const Cover& cover) const;
   void drawTurned(const DrawCommand& command);
   std::optional<SDL_Rect> hiddenBeneath(const DrawCommand& command);
   static std::uint64_t shownKey(const DrawCommand& command, int width, int height);
