@@ -356,19 +356,19 @@ bool Painter::paintInBands(const DrawList& list, const PixelBox& box, SDL_Color 
       drawUpright(list.commands[i], shown[i], clip, cover);
     }
   };
-  std::vector<std::future<void>> others;
-  PixelBox first{};
-  for (int b = 0; b < kBands; ++b) {
+  const auto bandAt = [&box](int b) {
     const int top = box.y + box.height * b / kBands;
-    const PixelBox band{box.x, top, box.width, box.y + box.height * (b + 1) / kBands - top};
-    Cover cover = cover_.within({band.x, band.y, band.width, band.height});
-    if (b == 0) {
-      first = band;
-      continue;
-    }
-    others.push_back(workers_->submit([&paintBand, band, cover = std::move(cover)]() mutable { paintBand(band, std::move(cover)); }));
+    return PixelBox{box.x, top, box.width, box.y + box.height * (b + 1) / kBands - top};
+  };
+  const auto coverOf = [this](const PixelBox& band) { return cover_.within({band.x, band.y, band.width, band.height}); };
+  // The first band on this thread, the others on the workers.
+  std::vector<std::future<void>> others;
+  for (int b = 1; b < kBands; ++b) {
+    others.push_back(workers_->submit([&paintBand, band = bandAt(b), cover = coverOf(bandAt(b))]() mutable {
+      paintBand(band, std::move(cover));
+    }));
   }
-  paintBand(first, cover_.within({first.x, first.y, first.width, first.height}));
+  paintBand(bandAt(0), coverOf(bandAt(0)));
   for (auto& band : others) band.get();
   return true;
 }
