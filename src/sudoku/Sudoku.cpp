@@ -40,6 +40,13 @@ void sizeSquareCells(Element holder, float width) {
 
 void sizeSquareCells(Element holder) { sizeSquareCells(holder, holder.size().x); }
 
+// A box's side as the board's grid gives it, known before the layout pass
+// that sizes a box made this frame.
+float boxSideOf(Element board) {
+  const auto* layout = board.view<platform::GridLayout>();
+  return layout != nullptr ? layout->cellSize.x : 0;
+}
+
 // A built cell's digit at the size the template now has.
 void takeDigitSize(Element label, const platform::Text& look) {
   auto* text = label.part<platform::Text>();
@@ -66,9 +73,7 @@ void Sudoku::start() {
 
 void Sudoku::resized() {
   sizeSquareCells(grid());
-  // The boxes take their new size only at the layout pass: size their cells from the board's.
-  const float box = grid().view<platform::GridLayout>()->cellSize.x;
-  for (const Element built : grid().children()) sizeSquareCells(built, box);
+  for (const Element built : grid().children()) sizeSquareCells(built, boxSideOf(grid()));
   const platform::Text& look = *cell.child(0).view<platform::Text>();
   for (const Element label : labels) takeDigitSize(label, look);
 }
@@ -125,7 +130,8 @@ platform::Sequence Sudoku::loadGrid() {
       co_await platform::wait(effectTime / 81);
       const Element copy = cell.copyUnder(boxElement).setName(std::to_string(i)).setActive(true);
       labels[i] = copy.child(0);
-      sizeSquareCells(boxElement);
+      // A slow frame may build a whole box before any layout pass sizes it.
+      sizeSquareCells(boxElement, boxSideOf(grid()));
     }
   }
   co_await platform::wait(0.2);

@@ -89,6 +89,29 @@ TEST(SudokuBoard, BoxesAndCellsFillTheWidthAndLieInReadingOrder) {
   }
 }
 
+// A device that was slow to come back (a frame after a long rest) runs many
+// of the board's timed steps in one frame: a box may be made and filled
+// before any layout pass sizes it. Its cells still take its size.
+TEST(SudokuBoard, CellsMadeInLongFramesTakeTheSizeOfTheirBox) {
+  SudokuScreen steady;
+  steady.open();
+  steady.waitForReveal();
+  SudokuScreen slow;
+  slow.open();
+  // Half a second a frame, most of it rested: nine cells and more at once.
+  for (int i = 0; i < 20 && slow.host().engine().tree().findAllWithTag("cell").size() < 81; ++i) {
+    slow.host().engine().frame(0.5, platform::InputFrame{}, 0.45);
+  }
+  slow.waitForReveal();
+  for (int i = 0; i < 81; ++i) {
+    const platform::Rect want = steady.cellAt(i).worldRect();
+    const platform::Rect got = slow.cellAt(i).worldRect();
+    EXPECT_NEAR(got.width, want.width, 0.01f) << "cell " << i;
+    EXPECT_NEAR(got.x, want.x, 0.01f) << "cell " << i;
+    EXPECT_NEAR(got.y, want.y, 0.01f) << "cell " << i;
+  }
+}
+
 // Reveal -------------------------------------------------------------------------
 
 TEST(SudokuReveal, TheNumbersComeOneAtATimeAndTheSolutionButtonLast) {
