@@ -81,6 +81,12 @@ SDL_FRect uprightBox(const DrawCommand& c) {
   return {p[0].x, p[3].y, p[1].x - p[0].x, p[0].y - p[3].y};
 }
 
+// The pixels an upright command covers.
+std::int64_t areaOf(const DrawCommand& c) {
+  const SDL_Rect box = truncated(uprightBox(c));
+  return static_cast<std::int64_t>(box.w) * box.h;
+}
+
 bool isOpaque(SDL_Surface* surface) {
   if (!SDL_ISPIXELFORMAT_ALPHA(surface->format->format)) return true;
   for (int y = 0; y < surface->h; ++y) {
@@ -107,41 +113,35 @@ void tintPixels(Uint32* pixels, int width, int height, int pitchInPixels, SDL_Co
 }
 
 // A part of a decoded picture scaled to the size it is shown at and tinted,
-// as a sprite; null when nothing shows, with the reason when it failed.
-// Safe on any thread: it reads the decoded pixels through a surface of its
-// own, since SDL keeps blit state and a lock count in each surface.
+// as a sprite; null when nothing shows. The decoded pixels are only read,
+// so any thread may make one.
 struct ScaledSprite {
   std::unique_ptr<Sprite> sprite;
   SDL_Point at{};  // where its pixels start in the command's box
-  std::string error;
 };
 
-ScaledSprite scaleToSprite(const SDL_Surface& decoded, SDL_Rect part, int width, int height, SDL_Color tint) {
-  ScaledSprite result;
+// The part of the picture inside it, as the scaler reads it; empty if none.
+std::optional<BilinearScaler::Source> partOf(const SDL_Surface& decoded, SDL_Rect part) {
   const SDL_Rect all{0, 0, decoded.w, decoded.h};
-  if (!SDL_IntersectRect(&part, &all, &part)) return result;
-  using Owned = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
-  Owned source(SDL_CreateRGBSurfaceWithFormatFrom(decoded.pixels, decoded.w, decoded.h, 32, decoded.pitch, kFormat),
-               SDL_FreeSurface);
-  // Scaled straight into the rows the sprite keeps.
-  std::vector<Uint32> rows(static_cast<std::size_t>(width) * height);
-  Owned scaled(SDL_CreateRGBSurfaceWithFormatFrom(rows.data(), width, height, 32, width * 4, kFormat), SDL_FreeSurface);
-  if (!source || !scaled) {
-    result.error = SDL_GetError();
-    return result;
-  }
-  if (part.w == width && part.h == height) {
-    SDL_SetSurfaceBlendMode(source.get(), SDL_BLENDMODE_NONE);
-    SDL_BlitSurface(source.get(), &part, scaled.get(), nullptr);
-  } else if (SDL_SoftStretchLinear(source.get(), &part, scaled.get(), nullptr) != 0) {
-    result.error = SDL_GetError();
-    return result;
-  }
-  scaled.reset();
-  tintPixels(rows.data(), width, height, width, tint);
+  if (!SDL_IntersectRect(&part, &all, &part)) return std::nullopt;
+  const auto* pixels = static_cast<const Uint32*>(decoded.pixels);
+  const int pitch = decoded.pitch / 4;
+  return BilinearScaler::Source{pixels + static_cast<std::ptrdiff_t>(part.y) * pitch + part.x, part.w, part.h, pitch};
+}
+
+ScaledSprite spriteOf(std::vector<Uint32>&& rows, int width, int height) {
+  ScaledSprite result;
   result.sprite = std::make_unique<Sprite>(std::move(rows), width, height);
   if (result.sprite->empty()) result.sprite.reset();
   return result;
+}
+
+ScaledSprite scaledSprite(const BilinearScaler::Source& source, int width, int height, SDL_Color tint) {
+  const BilinearScaler scaler(source, width, height);
+  std::vector<Uint32> rows(static_cast<std::size_t>(width) * height);
+  scaler.writeRows(0, height, rows.data());
+  tintPixels(rows.data(), width, height, width, tint);
+  return spriteOf(std::move(rows), width, height);
 }
 
 // A rounded shape at the size it covers, tinted, as a sprite.
@@ -418,9 +418,7 @@ void Painter::keepUsed(const DrawList& list) {
   }
   // The pictures first, the biggest at the head of the queue: this drawing
   // waits for them here, and for each text only when it comes to draw it.
-  std::sort(toMake.begin(), toMake.end(), [](const DrawCommand* a, const DrawCommand* b) {
-    return a->width * a->height > b->width * b->height;
-  });
+  std::sort(toMake.begin(), toMake.end(), [](const DrawCommand* a, const DrawCommand* b) { return areaOf(*a) > areaOf(*b); });
   std::vector<MadeSprite> made = makeOnWorkers(toMake);
   layOutOnWorkers(toLayOut);
   keepMade(made);
@@ -515,47 +513,83 @@ const Painter::Shown& Painter::shownFor(const DrawCommand& command, int width, i
 std::unique_ptr<Sprite> Painter::scaledPicture(const DrawCommand& command, int width, int height, SDL_Color tint) {
   const Decoded& picture = decoded(command.picture);
   if (!picture.surface) return nullptr;
-  ScaledSprite scaled = scaleToSprite(*picture.surface, sourcePart(command), width, height, tint);
-  if (!scaled.error.empty()) log_.error("Cannot scale picture \"" + command.picture + "\": " + scaled.error);
-  return std::move(scaled.sprite);
+  const std::optional<BilinearScaler::Source> source = partOf(*picture.surface, sourcePart(command));
+  if (!source) return nullptr;
+  return scaledSprite(*source, width, height, tint).sprite;
 }
+
+// A picture the size of the window, scaled and tinted in bands of rows on
+// several workers at once, straight into the rows its sprite keeps.
+struct Painter::BandedPicture {
+  BilinearScaler scaler;
+  SDL_Color tint;
+  std::vector<Uint32> rows;
+};
 
 struct Painter::MadeSprite {
   std::uint64_t key;
-  const DrawCommand* command;
-  std::future<ScaledSprite> result;
+  std::future<ScaledSprite> whole{};  // made on one worker, or
+  std::shared_ptr<BandedPicture> banded{};
+  std::vector<std::future<void>> bands{};
 };
 
 // Pictures and shapes new to this drawing (all of them after a resize) are
-// made on the workers side by side; a lone one is made in place.
+// made on the workers side by side, a big picture in bands; a lone small
+// one is made in place.
 std::vector<Painter::MadeSprite> Painter::makeOnWorkers(const std::vector<const DrawCommand*>& commands) {
   std::vector<MadeSprite> jobs;
-  if (commands.size() < 2) return jobs;
+  if (commands.empty() || (commands.size() == 1 && areaOf(*commands.front()) < kBandedArea)) return jobs;
   for (const DrawCommand* command : commands) {
     const SDL_Rect box = truncated(uprightBox(*command));
     const std::uint64_t key = shownKey(*command, box.w, box.h);
     if (shown_.count(key) != 0 || std::any_of(jobs.begin(), jobs.end(), [key](const MadeSprite& j) { return j.key == key; })) continue;
     const SDL_Color tint = bytesOf(command->color.withAlpha(1));
     if (command->kind == DrawKind::RoundedFill) {
-      jobs.push_back({key, command, workers_->submit([box, radius = command->radius, tint] {
+      jobs.push_back({key, workers_->submit([box, radius = command->radius, tint] {
                         return roundedSprite(box.w, box.h, radius, tint);
                       })});
       continue;
     }
     // Decoded here, on the drawing thread, which owns the decoded pictures.
-    const SDL_Surface* source = decoded(command->picture).surface.get();
-    if (source == nullptr) continue;
-    jobs.push_back({key, command, workers_->submit([source, part = sourcePart(*command), box, tint] {
-                      return scaleToSprite(*source, part, box.w, box.h, tint);
-                    })});
+    const SDL_Surface* decodedPicture = decoded(command->picture).surface.get();
+    if (decodedPicture == nullptr) continue;
+    const std::optional<BilinearScaler::Source> source = partOf(*decodedPicture, sourcePart(*command));
+    if (!source) continue;
+    if (areaOf(*command) >= kBandedArea) {
+      jobs.push_back(scaleInBands(key, *source, box, tint));
+      continue;
+    }
+    jobs.push_back({key, workers_->submit([source = *source, box, tint] { return scaledSprite(source, box.w, box.h, tint); })});
   }
   return jobs;
 }
 
+Painter::MadeSprite Painter::scaleInBands(std::uint64_t key, const BilinearScaler::Source& source, SDL_Rect box,
+                                          SDL_Color tint) {
+  MadeSprite job{key};
+  job.banded = std::make_shared<BandedPicture>(
+      BandedPicture{BilinearScaler(source, box.w, box.h), tint, std::vector<Uint32>(static_cast<std::size_t>(box.w) * box.h)});
+  for (int b = 0; b < kBands; ++b) {
+    const int top = box.h * b / kBands, bottom = box.h * (b + 1) / kBands;
+    job.bands.push_back(workers_->submit([picture = job.banded, top, bottom, width = box.w] {
+      Uint32* out = picture->rows.data() + static_cast<std::size_t>(top) * width;
+      picture->scaler.writeRows(top, bottom, out);
+      tintPixels(out, width, bottom - top, width, picture->tint);
+    }));
+  }
+  return job;
+}
+
 void Painter::keepMade(std::vector<MadeSprite>& jobs) {
   for (MadeSprite& job : jobs) {
-    ScaledSprite made = job.result.get();
-    if (!made.error.empty()) log_.error("Cannot scale picture \"" + job.command->picture + "\": " + made.error);
+    ScaledSprite made;
+    if (job.banded) {
+      for (std::future<void>& band : job.bands) band.get();
+      const BilinearScaler& scaler = job.banded->scaler;
+      made = spriteOf(std::move(job.banded->rows), scaler.width(), scaler.height());
+    } else {
+      made = job.whole.get();
+    }
     shown_.emplace(job.key, Shown{std::move(made.sprite), made.at, paintCount_});
   }
 }

@@ -17,6 +17,7 @@
 #include "platform/DrawList.h"
 #include "platform/ElementTree.h"
 #include "platform/Log.h"
+#include "platform/sdl/BilinearScaler.h"
 #include "platform/sdl/PicturePaths.h"
 #include "platform/sdl/Raster.h"
 #include "platform/sdl/Sprite.h"
@@ -70,7 +71,8 @@ class Painter {
     std::uint64_t lastUsed = 0;
   };
 
-  // A box drawn in bands side by side from this many pixels; the bands.
+  // A box drawn, or a picture scaled, in bands side by side from this many
+  // pixels; the bands.
   static constexpr std::int64_t kBandedArea = 512 * 1024;
   static constexpr int kBands = 4;
 
@@ -91,7 +93,9 @@ class Painter {
   void layOutOnWorkers(const std::vector<const DrawCommand*>& texts);
   // A picture or shape being made on a worker for the shown variant of its key.
   struct MadeSprite;
+  struct BandedPicture;
   std::vector<MadeSprite> makeOnWorkers(const std::vector<const DrawCommand*>& commands);
+  MadeSprite scaleInBands(std::uint64_t key, const BilinearScaler::Source& source, SDL_Rect box, SDL_Color tint);
   void keepMade(std::vector<MadeSprite>& made);
   Pixels rasterOf(const DrawCommand& command);
   const Decoded& decoded(const std::string& name);

@@ -214,12 +214,18 @@ Pixels rasterizeText(const Text& text, int boxWidth, int boxHeight, float pixels
   return drawn;
 }
 
+// Drawn by cairo at most one pixel wider and taller than its two corners,
+// then widened along the straight sides, whose rows and columns are all
+// alike: the same pixels as the whole shape drawn by cairo, at a fraction
+// of the cost for a panel the size of the window.
 Pixels rasterizeRoundedRectangle(int width, int height, int radius) {
   if (width <= 0 || height <= 0) return {};
-  Surface surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
-  Cairo cr(cairo_create(surface.get()));
   const double r = std::clamp<double>(radius, 0, std::min(width, height) / 2.0);
-  const double w = width, h = height;
+  const int corner = static_cast<int>(std::ceil(r));
+  const int smallWidth = std::min(width, 2 * corner + 1), smallHeight = std::min(height, 2 * corner + 1);
+  Surface surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, smallWidth, smallHeight));
+  Cairo cr(cairo_create(surface.get()));
+  const double w = smallWidth, h = smallHeight;
   cairo_new_sub_path(cr.get());
   cairo_arc(cr.get(), w - r, r, r, -G_PI / 2, 0);
   cairo_arc(cr.get(), w - r, h - r, r, 0, G_PI / 2);
@@ -229,7 +235,31 @@ Pixels rasterizeRoundedRectangle(int width, int height, int radius) {
   cairo_set_source_rgba(cr.get(), 1, 1, 1, 1);
   cairo_fill(cr.get());
   cairo_surface_flush(surface.get());
-  return unpremultiplied(surface.get());
+  const Pixels small = unpremultiplied(surface.get());
+
+  Pixels shape;
+  shape.width = width;
+  shape.height = height;
+  shape.argb.resize(static_cast<std::size_t>(width) * height);
+  // Rows and columns past the first corner take the small shape's middle
+  // one until the last corner begins.
+  const auto smallIndex = [corner](int at, int size, int smallSize) {
+    if (at < corner) return at;
+    if (at >= size - corner) return at - (size - smallSize);
+    return corner;
+  };
+  for (int y = 0; y < height; ++y) {
+    const std::uint32_t* from = small.argb.data() + static_cast<std::size_t>(smallIndex(y, height, smallHeight)) * smallWidth;
+    std::uint32_t* to = shape.argb.data() + static_cast<std::size_t>(y) * width;
+    if (smallWidth == width) {
+      std::copy(from, from + width, to);
+      continue;
+    }
+    std::copy(from, from + corner, to);
+    std::fill(to + corner, to + width - corner, from[corner]);
+    std::copy(from + smallWidth - corner, from + smallWidth, to + width - corner);
+  }
+  return shape;
 }
 
 }  // namespace platform::sdl

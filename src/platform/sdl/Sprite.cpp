@@ -127,16 +127,19 @@ Sprite::Sprite(const std::uint32_t* pixels, int width, int height, int pitchInPi
     takeOpaque(std::move(rows), width, height);
     return;
   }
+  // Each row read from both ends inwards to its first pixel that shows.
   int left = width, right = -1, top = height, bottom = -1;
   for (int y = 0; y < height; ++y) {
     const std::uint32_t* row = pixels + static_cast<std::ptrdiff_t>(y) * pitchInPixels;
-    for (int x = 0; x < width; ++x) {
-      if ((row[x] >> 24) == 0) continue;
-      left = std::min(left, x);
-      right = std::max(right, x);
-      top = std::min(top, y);
-      bottom = std::max(bottom, y);
-    }
+    int first = 0;
+    while (first < width && (row[first] >> 24) == 0) ++first;
+    if (first == width) continue;
+    int last = width - 1;
+    while ((row[last] >> 24) == 0) --last;
+    left = std::min(left, first);
+    right = std::max(right, last);
+    top = std::min(top, y);
+    bottom = y;
   }
   if (right < left) return;  // nothing shows
   left_ = left;
@@ -158,9 +161,11 @@ Sprite::Sprite(const std::uint32_t* pixels, int width, int height, int pitchInPi
       }
       const bool solid = alpha == 255;
       const int start = x;
-      bool uniform = true;
-      for (; x < width_ && (own[x] >> 24) != 0 && ((own[x] >> 24) == 255) == solid; ++x) uniform = uniform && own[x] == own[start];
-      runs_.push_back({static_cast<std::uint16_t>(start), static_cast<std::uint16_t>(x - start), solid, uniform});
+      // The pixels of the run's first colour, all of it in a shape's or a panel's run.
+      while (x < width_ && own[x] == own[start]) ++x;
+      const int sameColourEnd = x;
+      while (x < width_ && (own[x] >> 24) != 0 && ((own[x] >> 24) == 255) == solid) ++x;
+      runs_.push_back({static_cast<std::uint16_t>(start), static_cast<std::uint16_t>(x - start), solid, x == sameColourEnd});
       opaque_ = opaque_ && solid;
     }
   }
