@@ -42,6 +42,7 @@ class DesktopFrontEnd::Impl {
   InputFrame gather(double& due, double lastFrame, double& rested, bool& hadEvents);
   void handle(const SDL_Event& event, InputFrame& input);
   void fitCanvas();
+  SDL_Surface* windowSurface();
   Vec2 canvasPoint(float windowX, float windowY) const;
 
   Engine& engine_;
@@ -113,21 +114,40 @@ bool DesktopFrontEnd::Impl::open(const WindowOptions& options) {
     return false;
   }
   SDL_SetWindowMinimumSize(window_, 240, 320);
-  fitCanvas();
   if (options.frameReport) {
     report_.emplace(*options.frameReport, options.launched);
     for (const auto& [step, at] : options.startSteps) report_->mark(step, at);
     report_->mark("window-open");
   }
+  fitCanvas();
   return true;
 }
 
+// The new surface is taken at once, so that its memory gets ready on the
+// painter's workers while the engine lays the screen out for it.
 void DesktopFrontEnd::Impl::fitCanvas() {
   int width = 0, height = 0;
   SDL_GetWindowSizeInPixels(window_, &width, &height);
   if (width <= 0 || height <= 0) return;
   engine_.tree().setPlayArea(PlayArea::forWindow(width, height));
   drawingDue_ = true;
+  windowSurface();
+}
+
+// The window's surface; SDL makes a new one after a resize, which starts
+// with no pixels of ours.
+SDL_Surface* DesktopFrontEnd::Impl::windowSurface() {
+  SDL_Surface* surface = SDL_GetWindowSurface(window_);
+  if (surface == nullptr) {
+    log_.error(std::string("Cannot draw in the window: ") + SDL_GetError());
+    return nullptr;
+  }
+  if (surface == surface_) return surface;
+  if (!painter_.setTarget(surface)) return nullptr;
+  surface_ = surface;
+  damage_.forget();
+  if (report_) report_->mark("surface-ready");
+  return surface;
 }
 
 // Events count the window's points; on a high-DPI screen a point is several pixels.
@@ -144,18 +164,8 @@ Vec2 DesktopFrontEnd::Impl::canvasPoint(float windowX, float windowY) const {
 // the engine's own work; a frame a behaviour paced alone (a clock's tick)
 // need not look through the whole tree for them.
 bool DesktopFrontEnd::Impl::draw(bool lookForNewPictures) {
-  SDL_Surface* surface = SDL_GetWindowSurface(window_);
-  if (surface == nullptr) {
-    log_.error(std::string("Cannot draw in the window: ") + SDL_GetError());
-    return false;
-  }
-  if (surface != surface_) {
-    // A new surface (the first, or after a resize) starts with no pixels of ours.
-    if (!painter_.setTarget(surface)) return false;
-    surface_ = surface;
-    damage_.forget();
-    if (report_) report_->mark("surface-ready");
-  }
+  SDL_Surface* surface = windowSurface();
+  if (surface == nullptr) return false;
   if (lookForNewPictures) painter_.prefetch(engine_.tree());
   const std::vector<PixelBox> boxes =
       damage_.update(drawListOf(engine_.tree(), surface->w, surface->h, engine_.device().backgroundColor()));

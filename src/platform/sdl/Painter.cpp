@@ -1,6 +1,8 @@
 #include "platform/sdl/Painter.h"
 
 #include <SDL_image.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -161,6 +163,22 @@ SDL_Rect sourcePart(const DrawCommand& command) {
           std::max(1, static_cast<int>(std::lround(s.width))), std::max(1, static_cast<int>(std::lround(s.height)))};
 }
 
+// The pages of new memory, a window's surface after a resize, are found
+// one fault at a time as a drawing first touches them, each a trip through
+// the kernel; asked for at once they cost a fraction, and off the drawing
+// thread nothing. Where the kernel cannot, the drawing finds them as before.
+void prefaultForWriting(void* memory, std::size_t bytes) {
+#if defined(MADV_POPULATE_WRITE)
+  const std::uintptr_t page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+  const std::uintptr_t start = reinterpret_cast<std::uintptr_t>(memory) & ~(page - 1);
+  const std::uintptr_t end = reinterpret_cast<std::uintptr_t>(memory) + bytes;
+  madvise(reinterpret_cast<void*>(start), end - start, MADV_POPULATE_WRITE);
+#else
+  (void)memory;
+  (void)bytes;
+#endif
+}
+
 // Fontconfig's set-up takes several milliseconds: better spent once the
 // first screen is up than in the first screen with text.
 void warmUpFonts() {
@@ -186,7 +204,9 @@ Painter::~Painter() {
 }
 
 bool Painter::setTarget(SDL_Surface* surface) {
+  awaitTarget();
   shown_.clear();
+  spareRows_ = {};
   for (auto& [key, turned] : turned_) {
     if (turned.texture) SDL_DestroyTexture(turned.texture);
   }
@@ -208,7 +228,16 @@ bool Painter::setTarget(SDL_Surface* surface) {
     drawnOn_ = nullptr;
     return false;
   }
+  targetReady_ = workers_->submit([pixels = drawnOn_->pixels, bytes = static_cast<std::size_t>(drawnOn_->pitch) * drawnOn_->h] {
+    prefaultForWriting(pixels, bytes);
+  });
   return true;
+}
+
+// Waits for the target's memory to be made ready; when the workers have
+// stopped, that job may never have run, which is fine too.
+void Painter::awaitTarget() {
+  if (targetReady_.valid()) targetReady_.wait();
 }
 
 // Off the drawing thread: the file read, decoded and converted for scaling.
@@ -298,6 +327,7 @@ void Painter::paint(const DrawList& list, const std::vector<PixelBox>& boxes) {
   if (drawnOn_ == nullptr) return;
   ++paintCount_;
   keepUsed(list);
+  awaitTarget();
   const SDL_Color background = bytesOf(list.background.withAlpha(1));
   for (const PixelBox& box : boxes) {
     const SDL_Rect clip{box.x, box.y, box.width, box.height};
@@ -435,8 +465,20 @@ void Painter::layOutOnWorkers(const std::vector<const DrawCommand*>& toLayOut) {
   }
 }
 
+// The rows of the biggest picture let go are kept until the next drawing,
+// which makes the next size of it while a window is being resized.
 void Painter::dropUnused() {
-  std::erase_if(shown_, [this](const auto& entry) { return entry.second.lastUsed != paintCount_; });
+  std::vector<Uint32> spare;
+  std::erase_if(shown_, [this, &spare](auto& entry) {
+    if (entry.second.lastUsed == paintCount_) return false;
+    Sprite* sprite = entry.second.sprite.get();
+    if (sprite != nullptr && sprite->pixelCapacity() >= static_cast<std::size_t>(kBandedArea) &&
+        sprite->pixelCapacity() > spare.capacity()) {
+      spare = sprite->takePixels();
+    }
+    return true;
+  });
+  spareRows_ = std::move(spare);
   std::erase_if(turned_, [this](const auto& entry) {
     if (entry.second.lastUsed == paintCount_) return false;
     if (entry.second.texture) SDL_DestroyTexture(entry.second.texture);
@@ -567,8 +609,17 @@ std::vector<Painter::MadeSprite> Painter::makeOnWorkers(const std::vector<const 
 Painter::MadeSprite Painter::scaleInBands(std::uint64_t key, const BilinearScaler::Source& source, SDL_Rect box,
                                           SDL_Color tint) {
   MadeSprite job{key};
-  job.banded = std::make_shared<BandedPicture>(
-      BandedPicture{BilinearScaler(source, box.w, box.h), tint, std::vector<Uint32>(static_cast<std::size_t>(box.w) * box.h)});
+  // The rows of the last big picture let go, a backdrop at the window's
+  // last size, when they are big enough: new memory's pages cost more to
+  // find than scaling the picture into them. Room to grow is kept beside.
+  const std::size_t size = static_cast<std::size_t>(box.w) * box.h;
+  std::vector<Uint32> rows = std::move(spareRows_);
+  if (rows.capacity() < size) {
+    rows = {};
+    rows.reserve(size + size / 4);
+  }
+  rows.resize(size);
+  job.banded = std::make_shared<BandedPicture>(BandedPicture{BilinearScaler(source, box.w, box.h), tint, std::move(rows)});
   for (int b = 0; b < kBands; ++b) {
     const int top = box.h * b / kBands, bottom = box.h * (b + 1) / kBands;
     job.bands.push_back(workers_->submit([picture = job.banded, top, bottom, width = box.w] {

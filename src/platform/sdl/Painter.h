@@ -76,6 +76,7 @@ class Painter {
   static constexpr std::int64_t kBandedArea = 512 * 1024;
   static constexpr int kBands = 4;
 
+  void awaitTarget();
   void paintBox(const DrawList& list, const PixelBox& box, SDL_Color background);
   bool paintInBands(const DrawList& list, const PixelBox& box, SDL_Color background);
   void draw(const DrawCommand& command, const SDL_Rect& clip);
@@ -106,6 +107,8 @@ class Painter {
   PicturePaths picturePaths_;
   Log& log_;
   SDL_Surface* target_ = nullptr;
+  std::future<void> targetReady_;  // the target's memory made ready for writing, on a worker
+  std::vector<Uint32> spareRows_;  // of the biggest picture the last drawing let go
   SurfacePtr canvas_;                 // drawn on when the target's format is not ours, then copied
   SDL_Surface* drawnOn_ = nullptr;    // the target or the canvas
   SDL_Renderer* triangles_ = nullptr;  // SDL's software renderer on drawnOn_, for turned quads

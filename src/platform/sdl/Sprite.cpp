@@ -179,6 +179,12 @@ Sprite::Sprite(const std::uint32_t* pixels, int width, int height, int pitchInPi
   findOpaqueCore();
 }
 
+std::vector<std::uint32_t> Sprite::takePixels() {
+  std::vector<std::uint32_t> pixels = std::move(pixels_);
+  *this = Sprite(nullptr, 0, 0, 0);
+  return pixels;
+}
+
 // All of it shows and hides what lies beneath: one copied run a row.
 void Sprite::takeOpaque(std::vector<std::uint32_t> pixels, int width, int height) {
   width_ = width;

@@ -31,6 +31,10 @@ class Sprite {
   // A rectangle of its trimmed pixels that hides what lies beneath, about its
   // middle (a button's face, a card without its rounded corners); empty if none.
   const SDL_Rect& opaqueCore() const { return core_; }
+  // The room its pixels take, and those pixels taken away for another
+  // sprite to reuse; this one is left empty.
+  std::size_t pixelCapacity() const { return pixels_.capacity(); }
+  std::vector<std::uint32_t> takePixels();
 
   // Draws it with its top-left trimmed pixel at (x, y) on an opaque
   // 0x00RRGGBB target, inside clip, faded by alpha, where nothing drawn
