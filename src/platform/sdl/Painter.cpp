@@ -20,6 +20,10 @@ namespace {
 constexpr Uint32 kFormat = SDL_PIXELFORMAT_ARGB8888;
 // Decoded pictures the tree no longer names are let go beyond this much.
 constexpr std::size_t kSparePictureBytes = std::size_t{48} << 20;
+// A box drawn, or a picture scaled, in bands side by side from this many
+// pixels; the bands.
+constexpr std::int64_t kBigPixels = 512 * 1024;
+constexpr int kBands = 4;
 
 Uint8 toByte(float channel) { return static_cast<Uint8>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255)); }
 
@@ -179,6 +183,15 @@ void prefaultForWriting(void* memory, std::size_t bytes) {
 #endif
 }
 
+// The rows of the biggest sprite let go, a backdrop at the window's last
+// size, are kept for the next drawing, which makes the backdrop's next size
+// while the window is being resized; a drawing that does not use them lets
+// them go.
+void keepBiggestRows(Sprite* sprite, std::vector<Uint32>& spare) {
+  if (sprite == nullptr || sprite->pixelCapacity() < static_cast<std::size_t>(kBigPixels) || sprite->pixelCapacity() <= spare.capacity()) return;
+  spare = sprite->takePixels();
+}
+
 // Fontconfig's set-up takes several milliseconds: better spent once the
 // first screen is up than in the first screen with text.
 void warmUpFonts() {
@@ -205,8 +218,10 @@ Painter::~Painter() {
 
 bool Painter::setTarget(SDL_Surface* surface) {
   awaitTarget();
+  std::vector<Uint32> spare;
+  for (auto& [key, shown] : shown_) keepBiggestRows(shown.sprite.get(), spare);
+  spareRows_ = std::move(spare);
   shown_.clear();
-  spareRows_ = {};
   for (auto& [key, turned] : turned_) {
     if (turned.texture) SDL_DestroyTexture(turned.texture);
   }
@@ -367,7 +382,7 @@ void Painter::paintBox(const DrawList& list, const PixelBox& box, SDL_Color back
 // they share. A turned quad goes through SDL's triangles on this thread
 // alone, so a box with one is drawn here.
 bool Painter::paintInBands(const DrawList& list, const PixelBox& box, SDL_Color background) {
-  if (static_cast<std::int64_t>(box.width) * box.height < kBandedArea) return false;
+  if (static_cast<std::int64_t>(box.width) * box.height < kBigPixels) return false;
   std::vector<const Shown*> shown(list.commands.size(), nullptr);
   for (std::size_t i = 0; i < list.commands.size(); ++i) {
     const DrawCommand& command = list.commands[i];
@@ -465,17 +480,11 @@ void Painter::layOutOnWorkers(const std::vector<const DrawCommand*>& toLayOut) {
   }
 }
 
-// The rows of the biggest picture let go are kept until the next drawing,
-// which makes the next size of it while a window is being resized.
 void Painter::dropUnused() {
   std::vector<Uint32> spare;
   std::erase_if(shown_, [this, &spare](auto& entry) {
     if (entry.second.lastUsed == paintCount_) return false;
-    Sprite* sprite = entry.second.sprite.get();
-    if (sprite != nullptr && sprite->pixelCapacity() >= static_cast<std::size_t>(kBandedArea) &&
-        sprite->pixelCapacity() > spare.capacity()) {
-      spare = sprite->takePixels();
-    }
+    keepBiggestRows(entry.second.sprite.get(), spare);
     return true;
   });
   spareRows_ = std::move(spare);
@@ -580,7 +589,7 @@ struct Painter::MadeSprite {
 // one is made in place.
 std::vector<Painter::MadeSprite> Painter::makeOnWorkers(const std::vector<const DrawCommand*>& commands) {
   std::vector<MadeSprite> jobs;
-  if (commands.empty() || (commands.size() == 1 && areaOf(*commands.front()) < kBandedArea)) return jobs;
+  if (commands.empty() || (commands.size() == 1 && areaOf(*commands.front()) < kBigPixels)) return jobs;
   for (const DrawCommand* command : commands) {
     const SDL_Rect box = truncated(uprightBox(*command));
     const std::uint64_t key = shownKey(*command, box.w, box.h);
@@ -597,7 +606,7 @@ std::vector<Painter::MadeSprite> Painter::makeOnWorkers(const std::vector<const 
     if (decodedPicture == nullptr) continue;
     const std::optional<BilinearScaler::Source> source = partOf(*decodedPicture, sourcePart(*command));
     if (!source) continue;
-    if (areaOf(*command) >= kBandedArea) {
+    if (areaOf(*command) >= kBigPixels) {
       jobs.push_back(scaleInBands(key, *source, box, tint));
       continue;
     }

@@ -71,11 +71,6 @@ class Painter {
     std::uint64_t lastUsed = 0;
   };
 
-  // A box drawn, or a picture scaled, in bands side by side from this many
-  // pixels; the bands.
-  static constexpr std::int64_t kBandedArea = 512 * 1024;
-  static constexpr int kBands = 4;
-
   void awaitTarget();
   void paintBox(const DrawList& list, const PixelBox& box, SDL_Color background);
   bool paintInBands(const DrawList& list, const PixelBox& box, SDL_Color background);
