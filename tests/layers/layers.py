@@ -21,8 +21,8 @@ LIBRARIES = [
     (re.compile(r"^SDL"), ("src/platform/sdl/", "tests/sdl/"), "SDL only in src/platform/sdl"),
     (re.compile(r"^emscripten"), ("src/platform/web/",), "Emscripten only in src/platform/web"),
     (re.compile(r"^sqlite3"), ("src/platform/local/", "tests/local/"), "SQLite only in src/platform/local"),
-    (re.compile(r"^(pango|cairo)"), ("src/platform/sdl/", "tools/artgen/"),
-     "Pango and cairo only in src/platform/sdl and the art generator"),
+    (re.compile(r"^(pango|cairo)"), ("src/platform/sdl/", "tests/sdl/", "tools/artgen/"),
+     "Pango and cairo only in src/platform/sdl, its tests and the art generator"),
 ]
 
 
