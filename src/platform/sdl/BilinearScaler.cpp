@@ -47,7 +47,7 @@ void mixRows(const std::uint32_t* a, const std::uint32_t* b, std::uint32_t weigh
 
 BilinearScaler::BilinearScaler(Source source, int width, int height)
     : source_(source), width_(std::max(width, 0)), height_(std::max(height, 0)) {
-  if (source_.width < 1 || source_.height < 1) width_ = height_ = 0;
+  if (source_.width < 1 || source_.height < 1 || width_ == 0 || height_ == 0) width_ = height_ = 0;
   columns_ = tapsFor(source_.width, width_);
   rows_ = tapsFor(source_.height, height_);
   // The columns are in order, so those whose pair lies inside the row come first.
