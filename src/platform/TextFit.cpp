@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <tuple>
 
 namespace platform {
 
@@ -37,9 +39,32 @@ FittedText fitText(const Text& text, Vec2 box, float pixelsPerUnit, const TextMe
 }
 
 std::vector<FittedText> TextMeasure::fitAll(const std::vector<FitRequest>& requests) const {
+  // What a fit depends on: neither a text's colour nor its size group.
+  const auto fitKey = [](const FitRequest* r) {
+    const Text& t = r->text;
+    return std::tie(t.content, t.fontSize, t.minFontSize, t.bold, t.wrap, t.horizontal, t.vertical, r->box.x, r->box.y,
+                    r->pixelsPerUnit);
+  };
+  const auto before = [&fitKey](const FitRequest* a, const FitRequest* b) { return fitKey(a) < fitKey(b); };
+  std::map<const FitRequest*, std::size_t, decltype(before)> distinctIndex(before);
+  std::vector<const FitRequest*> distinct;
+  std::vector<std::size_t> shared(requests.size());
+  for (std::size_t i = 0; i < requests.size(); ++i) {
+    const auto [it, added] = distinctIndex.try_emplace(&requests[i], distinct.size());
+    if (added) distinct.push_back(&requests[i]);
+    shared[i] = it->second;
+  }
+  const std::vector<FittedText> distinctFits = fitEach(distinct);
   std::vector<FittedText> fitted;
   fitted.reserve(requests.size());
-  for (const FitRequest& r : requests) fitted.push_back(fitText(r.text, r.box, r.pixelsPerUnit, *this));
+  for (const std::size_t d : shared) fitted.push_back(distinctFits[d]);
+  return fitted;
+}
+
+std::vector<FittedText> TextMeasure::fitEach(const std::vector<const FitRequest*>& requests) const {
+  std::vector<FittedText> fitted;
+  fitted.reserve(requests.size());
+  for (const FitRequest* r : requests) fitted.push_back(fitText(r->text, r->box, r->pixelsPerUnit, *this));
   return fitted;
 }
 

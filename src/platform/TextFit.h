@@ -33,9 +33,15 @@ class TextMeasure {
  public:
   virtual ~TextMeasure() = default;
   virtual TextExtent measure(const Text& text, float fontSize, Vec2 box, float pixelsPerUnit) const = 0;
-  // Each text fitted to its box (fitText below), in the requests' order. A
-  // front end may fit them side by side; the fits are the same either way.
-  virtual std::vector<FittedText> fitAll(const std::vector<FitRequest>& requests) const;
+  // Each text fitted to its box (fitText below), in the requests' order.
+  // Texts alike in all that a fit depends on, the digits of a board, are
+  // fitted once.
+  std::vector<FittedText> fitAll(const std::vector<FitRequest>& requests) const;
+
+ protected:
+  // Each of these texts, no two alike, fitted. A front end may fit them
+  // side by side; the fits are the same either way.
+  virtual std::vector<FittedText> fitEach(const std::vector<const FitRequest*>& requests) const;
 };
 
 // A text laid out in whole output pixels: whether it fits its box, and its

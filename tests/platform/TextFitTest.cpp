@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <vector>
 #include <string>
 
 #include "CaseNames.h"
@@ -118,6 +120,60 @@ TEST(TextFit, AGroupsSizeShrinksATextThatFitsBiggerButNeverGrowsOne) {
   EXPECT_NEAR(smaller.extent.ink.width, 75, 1e-3) << "the ink is measured at the group's size";
   EXPECT_EQ(platform::fittedAt(text, own, 50, {300, 60}, 1, measure).fontSize, 40);
 }
+
+// A batch of texts -------------------------------------------------------------------
+
+struct BatchCase {
+  const char* name;
+  std::function<void(platform::FitRequest&)> change;  // made to the second of two alike texts
+  bool fittedOnce;
+};
+void PrintTo(const BatchCase& c, std::ostream* os) { *os << c.name; }
+
+class FittingABatch : public ::testing::TestWithParam<BatchCase> {};
+
+// A text that shrinks, so that each fit takes several measures.
+platform::FitRequest shrinkingDigit() { return {label("7 8", 60, 20), {40, 40}, 2}; }
+
+TEST_P(FittingABatch, TextsAlikeInAllAFitDependsOnAreFittedOnceAndEachGetsItsOwnFit) {
+  const BatchCase& c = GetParam();
+  platform::FitRequest other = shrinkingDigit();
+  c.change(other);
+  const std::vector<platform::FitRequest> requests{shrinkingDigit(), other, shrinkingDigit()};
+  // The measures the first text takes, and those the other takes alone.
+  const BlockMeasure first, second;
+  platform::fitText(requests[0].text, requests[0].box, requests[0].pixelsPerUnit, first);
+  platform::fitText(other.text, other.box, other.pixelsPerUnit, second);
+  const BlockMeasure batch;
+  const std::vector<FittedText> fitted = batch.fitAll(requests);
+  EXPECT_EQ(batch.calls, first.calls + (c.fittedOnce ? 0 : second.calls));
+  ASSERT_EQ(fitted.size(), requests.size());
+  const BlockMeasure alone;
+  for (std::size_t i = 0; i < requests.size(); ++i) {
+    const FittedText expected = platform::fitText(requests[i].text, requests[i].box, requests[i].pixelsPerUnit, alone);
+    EXPECT_EQ(fitted[i].fontSize, expected.fontSize) << i;
+    EXPECT_EQ(fitted[i].wrap, expected.wrap) << i;
+    EXPECT_EQ(fitted[i].extent.fits, expected.extent.fits) << i;
+    EXPECT_EQ(fitted[i].extent.ink.width, expected.extent.ink.width) << i;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, FittingABatch,
+    ::testing::Values(BatchCase{"nothing", [](platform::FitRequest&) {}, true},
+                      BatchCase{"its_colour", [](platform::FitRequest& r) { r.text.color = {1, 0, 0, 1}; }, true},
+                      BatchCase{"its_size_group", [](platform::FitRequest& r) { r.text.sizeGroup = "digits"; }, true},
+                      BatchCase{"its_words", [](platform::FitRequest& r) { r.text.content = "7 9"; }, false},
+                      BatchCase{"its_size", [](platform::FitRequest& r) { r.text.fontSize = 61; }, false},
+                      BatchCase{"its_smallest_size", [](platform::FitRequest& r) { r.text.minFontSize = 30; }, false},
+                      BatchCase{"its_weight", [](platform::FitRequest& r) { r.text.bold = true; }, false},
+                      BatchCase{"its_wrapping", [](platform::FitRequest& r) { r.text.wrap = true; }, false},
+                      BatchCase{"its_alignment",
+                                [](platform::FitRequest& r) { r.text.horizontal = platform::HorizontalAlign::Left; }, false},
+                      BatchCase{"its_box_width", [](platform::FitRequest& r) { r.box.x = 41; }, false},
+                      BatchCase{"its_box_height", [](platform::FitRequest& r) { r.box.y = 39; }, false},
+                      BatchCase{"its_pixels_per_unit", [](platform::FitRequest& r) { r.pixelsPerUnit = 3; }, false}),
+    testing_support::ByName{});
 
 // In the tree -----------------------------------------------------------------------
 

@@ -469,14 +469,29 @@ void Painter::keepUsed(const DrawList& list) {
   keepMade(made);
 }
 
+// Pango finds a font anew for each size it is asked for, on each thread,
+// which costs more than laying a text out: the texts of one weight and size
+// are laid out one after another by one worker.
 void Painter::layOutOnWorkers(const std::vector<const DrawCommand*>& toLayOut) {
   if (toLayOut.size() < 2) return;
+  struct TextJob {
+    Text text;
+    int width;
+    int height;
+    std::promise<Pixels> laidOut;
+  };
+  std::map<std::pair<bool, float>, std::vector<TextJob>> bySize;
   for (const DrawCommand* command : toLayOut) {
     const std::uint64_t layout = layoutKey(*command);
     if (layingOut_.count(layout) != 0) continue;
-    layingOut_.emplace(layout, workers_->submit([text = command->text, width = command->width, height = command->height] {
-                         return rasterizeText(text, width, height, 1);
-                       }));
+    TextJob job{command->text, command->width, command->height, {}};
+    layingOut_.emplace(layout, job.laidOut.get_future());
+    bySize[{command->text.bold, command->text.fontSize}].push_back(std::move(job));
+  }
+  for (auto& [size, jobs] : bySize) {
+    workers_->submit([jobs = std::move(jobs)]() mutable {
+      for (TextJob& job : jobs) job.laidOut.set_value(rasterizeText(job.text, job.width, job.height, 1));
+    });
   }
 }
 

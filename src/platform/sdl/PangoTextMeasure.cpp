@@ -1,6 +1,9 @@
 #include "platform/sdl/PangoTextMeasure.h"
 
+#include <array>
 #include <future>
+#include <map>
+#include <utility>
 
 #include "platform/sdl/Raster.h"
 #include "platform/sdl/TaskPool.h"
@@ -26,19 +29,31 @@ PixelTextExtent PangoTextMeasure::measurePixels(const Text& text, float fontPixe
   return measureText(text, boxWidth, boxHeight, fontPixels);
 }
 
-std::vector<FittedText> PangoTextMeasure::fitAll(const std::vector<FitRequest>& requests) const {
-  if (!helpers_ || requests.size() < kWorthSharing) return TextMeasure::fitAll(requests);
+// Pango finds a font anew for each size it is asked for, on each thread,
+// which costs far more than laying a text out: the texts of one weight and
+// size (the digits of a board) go to one share, and the shares take turns
+// at the sizes.
+std::vector<FittedText> PangoTextMeasure::fitEach(const std::vector<const FitRequest*>& requests) const {
+  if (!helpers_ || requests.size() < kWorthSharing) return TextMeasure::fitEach(requests);
+  std::map<std::pair<bool, float>, std::vector<std::size_t>> bySize;
+  for (std::size_t i = 0; i < requests.size(); ++i) {
+    const FitRequest& r = *requests[i];
+    bySize[{r.text.bold, r.text.fontSize * r.pixelsPerUnit}].push_back(i);
+  }
+  std::array<std::vector<std::size_t>, kShares> shares;
+  std::size_t next = 0;
+  for (auto& [size, texts] : bySize) {
+    std::vector<std::size_t>& share = shares[next++ % kShares];
+    share.insert(share.end(), texts.begin(), texts.end());
+  }
   std::vector<FittedText> fitted(requests.size());
-  // Every kShares-th text from a start, so that each share holds long and short ones alike.
-  const auto fitShare = [this, &requests, &fitted](std::size_t start) {
-    for (std::size_t i = start; i < requests.size(); i += kShares) {
-      fitted[i] = fitText(requests[i].text, requests[i].box, requests[i].pixelsPerUnit, *this);
-    }
+  const auto fitShare = [this, &requests, &fitted](const std::vector<std::size_t>& share) {
+    for (const std::size_t i : share) fitted[i] = fitText(requests[i]->text, requests[i]->box, requests[i]->pixelsPerUnit, *this);
   };
-  std::vector<std::future<void>> shares;
-  for (std::size_t start = 1; start < kShares; ++start) shares.push_back(helpers_->submit([&fitShare, start] { fitShare(start); }));
-  fitShare(0);
-  for (auto& share : shares) share.get();
+  std::vector<std::future<void>> others;
+  for (std::size_t s = 1; s < kShares; ++s) others.push_back(helpers_->submit([&fitShare, &shares, s] { fitShare(shares[s]); }));
+  fitShare(shares[0]);
+  for (auto& share : others) share.get();
   return fitted;
 }
 

@@ -19,9 +19,8 @@ class PangoTextMeasure final : public PixelTextMeasure {
   PangoTextMeasure(const PangoTextMeasure&) = delete;
   PangoTextMeasure& operator=(const PangoTextMeasure&) = delete;
 
-  std::vector<FittedText> fitAll(const std::vector<FitRequest>& requests) const override;
-
  protected:
+  std::vector<FittedText> fitEach(const std::vector<const FitRequest*>& requests) const override;
   PixelTextExtent measurePixels(const Text& text, float fontPixels, int boxWidth, int boxHeight) const override;
 
  private:
