@@ -49,6 +49,7 @@ class DesktopFrontEnd::Impl {
   Log& log_;
   SDL_Window* window_ = nullptr;
   SDL_Surface* surface_ = nullptr;  // the window's, drawn on in place
+  Clock::duration workBeforeFrame_{};  // spent on the next frame while its events were handled
   Painter painter_;
   DamageTracker damage_;
   std::optional<FrameReport> report_;
@@ -131,7 +132,9 @@ void DesktopFrontEnd::Impl::fitCanvas() {
   if (width <= 0 || height <= 0) return;
   engine_.tree().setPlayArea(PlayArea::forWindow(width, height));
   drawingDue_ = true;
+  const Clock::time_point begun = Clock::now();
   windowSurface();
+  workBeforeFrame_ += Clock::now() - begun;
 }
 
 // The window's surface; SDL makes a new one after a resize, which starts
@@ -187,7 +190,9 @@ bool DesktopFrontEnd::Impl::run() {
     const InputFrame input = gather(due, lastFrame, rested, hadEvents);
     const double now = secondsNow();
     FrameReport::Frame timing;
-    timing.begun = Clock::now();
+    // The new surface a resize took while its event was handled is this frame's work too.
+    timing.begun = Clock::now() - workBeforeFrame_;
+    workBeforeFrame_ = {};
     const std::string screenBefore = engine_.screens().active();
     engine_.frame(now - lastFrame, input, rested);
     lastFrame = now;
