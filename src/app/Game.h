@@ -28,6 +28,7 @@ class Game {
   platform::Engine& engine() { return *engine_; }
   platform::Log& log() { return log_; }
   platform::FileResources& resources() { return resources_; }
+  const platform::sdl::PangoTextMeasure& textMeasure() const { return textMeasure_; }
 
  private:
   Game(const Options& options, Mode mode, std::ostream& logStream, platform::GameCatalogue catalogue);

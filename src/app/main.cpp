@@ -46,7 +46,8 @@ int playInWindow(const app::Options& options, Clock::time_point launched, Clock:
   const Clock::time_point gameReady = Clock::now();
   platform::FileResources& resources = game.resources();
   platform::sdl::DesktopFrontEnd window(
-      game.engine(), [&resources](std::string_view name) { return resources.picturePath(name); }, game.log());
+      game.engine(), [&resources](std::string_view name) { return resources.picturePath(name); }, game.log(),
+      game.textMeasure().fontThreads());
   std::optional<std::filesystem::path> report;
   if (options.frameReport) report = *options.frameReport;
   // Asked for first: the window builds the first screens as it opens.

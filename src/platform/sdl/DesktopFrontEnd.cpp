@@ -28,7 +28,7 @@ double secondsNow() {
 
 class DesktopFrontEnd::Impl {
  public:
-  Impl(Engine& engine, PicturePaths picturePaths, Log& log);
+  Impl(Engine& engine, PicturePaths picturePaths, Log& log, FontThreads* fontThreads);
   ~Impl();
   Impl(const Impl&) = delete;
   Impl& operator=(const Impl&) = delete;
@@ -60,8 +60,8 @@ class DesktopFrontEnd::Impl {
   FingerTracker fingers_;
 };
 
-DesktopFrontEnd::DesktopFrontEnd(Engine& engine, PicturePaths picturePaths, Log& log)
-    : impl_(std::make_unique<Impl>(engine, std::move(picturePaths), log)) {}
+DesktopFrontEnd::DesktopFrontEnd(Engine& engine, PicturePaths picturePaths, Log& log, FontThreads* fontThreads)
+    : impl_(std::make_unique<Impl>(engine, std::move(picturePaths), log, fontThreads)) {}
 
 DesktopFrontEnd::~DesktopFrontEnd() = default;
 
@@ -69,8 +69,8 @@ bool DesktopFrontEnd::open(const WindowOptions& options) { return impl_->open(op
 
 bool DesktopFrontEnd::run() { return impl_->run(); }
 
-DesktopFrontEnd::Impl::Impl(Engine& engine, PicturePaths picturePaths, Log& log)
-    : engine_(engine), log_(log), painter_(std::move(picturePaths), log) {}
+DesktopFrontEnd::Impl::Impl(Engine& engine, PicturePaths picturePaths, Log& log, FontThreads* fontThreads)
+    : engine_(engine), log_(log), painter_(std::move(picturePaths), log, fontThreads) {}
 
 DesktopFrontEnd::Impl::~Impl() {
   painter_.setTarget(nullptr);

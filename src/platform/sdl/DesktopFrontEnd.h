@@ -13,6 +13,8 @@
 
 namespace platform::sdl {
 
+class FontThreads;
+
 struct WindowOptions {
   int width = 540;
   int height = 960;
@@ -29,7 +31,8 @@ struct WindowOptions {
 // so a still screen costs nothing and a ticking clock its own rectangle.
 class DesktopFrontEnd {
  public:
-  DesktopFrontEnd(Engine& engine, PicturePaths picturePaths, Log& log);
+  // Texts are drawn on fontThreads where given: those the layout measured them on.
+  DesktopFrontEnd(Engine& engine, PicturePaths picturePaths, Log& log, FontThreads* fontThreads = nullptr);
   ~DesktopFrontEnd();
   DesktopFrontEnd(const DesktopFrontEnd&) = delete;
   DesktopFrontEnd& operator=(const DesktopFrontEnd&) = delete;

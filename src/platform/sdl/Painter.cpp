@@ -11,6 +11,7 @@
 #include <type_traits>
 
 #include "platform/ValidUtf8.h"
+#include "platform/sdl/FontThreads.h"
 #include "platform/sdl/TaskPool.h"
 
 namespace platform::sdl {
@@ -205,7 +206,8 @@ void warmUpFonts() {
 
 }  // namespace
 
-Painter::Painter(PicturePaths picturePaths, Log& log) : picturePaths_(std::move(picturePaths)), log_(log) {
+Painter::Painter(PicturePaths picturePaths, Log& log, FontThreads* fontThreads)
+    : picturePaths_(std::move(picturePaths)), log_(log), fontThreads_(fontThreads) {
   // SDL_image sets its decoders up on first use; once here, not on several threads at once.
   IMG_Init(IMG_INIT_PNG);
   workers_ = std::make_unique<TaskPool>();
@@ -471,7 +473,8 @@ void Painter::keepUsed(const DrawList& list) {
 
 // Pango finds a font anew for each size it is asked for, on each thread,
 // which costs more than laying a text out: the texts of one weight and size
-// are laid out one after another by one worker.
+// are laid out one after another on one thread, the one that measured them
+// for the layout where the font threads are shared.
 void Painter::layOutOnWorkers(const std::vector<const DrawCommand*>& toLayOut) {
   if (toLayOut.size() < 2) return;
   struct TextJob {
@@ -480,7 +483,7 @@ void Painter::layOutOnWorkers(const std::vector<const DrawCommand*>& toLayOut) {
     int height;
     std::promise<Pixels> laidOut;
   };
-  std::map<std::pair<bool, float>, std::vector<TextJob>> bySize;
+  std::map<std::pair<bool, float>, std::vector<TextJob>> bySize;  // in the order of the sizes
   for (const DrawCommand* command : toLayOut) {
     const std::uint64_t layout = layoutKey(*command);
     if (layingOut_.count(layout) != 0) continue;
@@ -489,9 +492,14 @@ void Painter::layOutOnWorkers(const std::vector<const DrawCommand*>& toLayOut) {
     bySize[{command->text.bold, command->text.fontSize}].push_back(std::move(job));
   }
   for (auto& [size, jobs] : bySize) {
-    workers_->submit([jobs = std::move(jobs)]() mutable {
+    auto layOut = [jobs = std::move(jobs)]() mutable {
       for (TextJob& job : jobs) job.laidOut.set_value(rasterizeText(job.text, job.width, job.height, 1));
-    });
+    };
+    if (fontThreads_ != nullptr) {
+      fontThreads_->submit(fontThreads_->threadFor(size.first, size.second), std::move(layOut));
+    } else {
+      workers_->submit(std::move(layOut));
+    }
   }
 }
 

@@ -24,6 +24,7 @@
 
 namespace platform::sdl {
 
+class FontThreads;
 class TaskPool;
 
 // Carries a frame's draw commands out on a surface, inside the damaged boxes
@@ -35,7 +36,8 @@ class TaskPool;
 // shown or not yet, and lay out the texts a drawing needs.
 class Painter {
  public:
-  Painter(PicturePaths picturePaths, Log& log);
+  // Texts are laid out on fontThreads where given, else on its own workers.
+  Painter(PicturePaths picturePaths, Log& log, FontThreads* fontThreads = nullptr);
   ~Painter();
   Painter(const Painter&) = delete;
   Painter& operator=(const Painter&) = delete;
@@ -116,6 +118,7 @@ class Painter {
   std::unordered_map<std::uint64_t, Shown> shown_;                     // by variant key
   std::unordered_map<std::uint64_t, Turned> turned_;
   std::uint64_t paintCount_ = 0;
+  FontThreads* fontThreads_;
   std::unique_ptr<TaskPool> workers_;  // last: stops before what it fills goes
 };
 
