@@ -2,13 +2,16 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <map>
 #include <sstream>
+#include <system_error>
 
 #include "app/CommandLine.h"
 #include "platform/ValidUtf8.h"
@@ -274,13 +277,22 @@ bool Automation::runLines(std::string_view script) {
   return true;
 }
 
+// A folder opens as a file but fails its first read, and a device may fail
+// any read: each ends the run with one error line, never an abort.
 int runScript(Game& game, const Options& options, std::ostream& out) {
   const bool interactive = *options.script == "-";
+  const std::string named = "the script \"" + platform::printableExcerpt(*options.script) + "\"";
   std::ifstream file;
   if (!interactive) {
+    std::error_code unknown;
+    if (std::filesystem::is_directory(*options.script, unknown)) {
+      game.log().error("Cannot read " + named + ": it is a folder");
+      return 1;
+    }
+    errno = 0;
     file.open(*options.script);
     if (!file) {
-      game.log().error("Cannot read the script " + *options.script);
+      game.log().error("Cannot read " + named + (errno != 0 ? ": " + std::generic_category().message(errno) : ""));
       return 1;
     }
   }
@@ -288,9 +300,14 @@ int runScript(Game& game, const Options& options, std::ostream& out) {
   Automation automation(game, options.windowWidth, options.windowHeight);
   automation.start();
   bool failed = false;
-  for (std::string line; !automation.quitting() && readLine(in, line);) {
-    failed |= !automation.run(line);
-    if (interactive) out << "done" << std::endl;
+  try {
+    for (std::string line; !automation.quitting() && readLine(in, line);) {
+      failed |= !automation.run(line);
+      if (interactive) out << "done" << std::endl;
+    }
+  } catch (const std::ios_base::failure& error) {
+    game.log().error("Cannot read " + named + ": " + error.code().message());
+    return 1;
   }
   return failed ? 1 : 0;
 }

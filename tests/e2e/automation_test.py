@@ -286,6 +286,22 @@ class Automation(unittest.TestCase):
         self.assertEqual((width, height), (540, 960))
         self.assertGreater(colours, 100)
 
+    def test_a_script_that_cannot_be_read_ends_the_run_with_one_error_line(self):
+        with tempfile.TemporaryDirectory() as work:
+            cases = [(work, "it is a folder"),
+                     (os.path.join(work, "missing.txt"), "No such file or directory"),
+                     # Opens, then fails its first read.
+                     ("/proc/self/mem", "Input/output error")]
+            for path, reason in cases:
+                if path.startswith("/proc") and not os.path.exists(path):
+                    print(f"skipped {path}: not on this machine")
+                    continue
+                result = subprocess.run([BINARY, "--headless", "--data-dir", os.path.join(work, "data"), "--script",
+                                         path], capture_output=True, text=True, timeout=30)
+                self.assertEqual(result.returncode, 1, path)
+                errors = [line for line in result.stderr.splitlines() if line.startswith("E ")]
+                self.assertEqual(errors, [f'E Cannot read the script "{path}": {reason}'], path)
+
     def test_bad_command_line_explains_itself(self):
         for options in (["--window", "12"], ["--ads", "sometimes"], ["--headless"], ["--fast"]):
             result = subprocess.run([BINARY, *options], capture_output=True, text=True, timeout=30)
