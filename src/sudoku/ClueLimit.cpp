@@ -5,7 +5,10 @@
 
 namespace sudoku {
 
-int limitFromStored(int stored) { return stored == 0 ? kDefaultMaxClues : stored; }
+int limitFromStored(int stored) {
+  if (stored == 0) return kDefaultMaxClues;
+  return stored < 0 ? kSliderMin : stored;
+}
 
 int storedFromSlider(float value) {
   // The slider keeps to its range; a broken value keeps the default.

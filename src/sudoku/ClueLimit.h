@@ -22,7 +22,8 @@ struct Rgba {
   float alpha = 1;
 };
 
-// A stored 0 cannot be told from a missing key: both mean the default.
+// A stored 0 cannot be told from a missing key: both mean the default. A
+// count below zero is a damaged value, read as the slider's smallest.
 int limitFromStored(int stored);
 // The slider's value as a clue count, by truncation.
 int storedFromSlider(float value);

@@ -48,6 +48,8 @@ class ClueSelection {
 
   int attempts() const { return attempts_; }
   int clueAttempts() const { return clueAttempts_; }
+  // The limit it works to, whatever the slider says since it began.
+  int limit() const { return maxClues_; }
 
  private:
   clueGenerator type_;

@@ -94,7 +94,13 @@ void Sudoku::setTexts() {
 }
 
 void Sudoku::limitSetUp() {
-  maxClues = limitFromStored(prefs().getInt(keys::maxClues));
+  const int stored = prefs().getInt(keys::maxClues);
+  maxClues = limitFromStored(stored);
+  // The stored value stays until the player moves the slider.
+  if (stored < 0) {
+    log().error("Sudoku: the stored clue limit " + std::to_string(stored) + " is below zero; using " +
+                std::to_string(maxClues));
+  }
   // Written through the part: the change action would store the limit, and
   // the set-up stores nothing.
   if (auto* slider = maxCluesSlider.part<platform::Slider>()) slider->value = static_cast<float>(maxClues);
@@ -152,7 +158,7 @@ platform::Sequence Sudoku::getClues() {
     inThisFrame = 0;
   }
   if (!selection.finish(cells)) {
-    log().error("Sudoku: no puzzle with at most " + std::to_string(maxClues) + " clues in " +
+    log().error("Sudoku: no puzzle with at most " + std::to_string(selection.limit()) + " clues in " +
                 std::to_string(selection.attempts()) + " attempts; showing one with " + std::to_string(clues(cells)));
   }
   selecting_ = false;

@@ -686,7 +686,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, SudokuClueLimit,
                                            LimitCase{"the_default", 50.0f, 50, 50, 0.5f, 5.0f / 13.0f},
                                            LimitCase{"slider_minimum", 17.0f, 17, 17, 0.83f, 17.0f / 130.0f},
                                            LimitCase{"just_below_the_maximum", 80.999f, 80, 80, 0.2f, 8.0f / 13.0f},
-                                           LimitCase{"slider_maximum", 81.0f, 81, 81, 0.19f, 81.0f / 130.0f}),
+                                           LimitCase{"slider_maximum", 81.0f, 81, 81, 0.19f, 81.0f / 130.0f},
+                                           LimitCase{"a_count_below_zero_reads_as_the_slider_minimum", -1.0f, -1, 17,
+                                                     0.83f, 17.0f / 130.0f}),
                          testing_support::ByName{});
 
 // ---------------------------------------------------------------------------

@@ -547,6 +547,42 @@ TEST(SudokuLimit, AnUnreachableLimitEndsWithTheFewestCluesSpreadOverFrames) {
   EXPECT_GT(sudoku::clues(screen.game().cells), 17);
 }
 
+// A damaged stored limit shows and works as the slider's smallest, with an
+// error line, and stays stored until the player moves the slider.
+TEST(SudokuLimit, AStoredLimitBelowZeroShowsAndWorksAsTheSlidersSmallest) {
+  SudokuSetup setup;
+  setup.ints["max clues"] = -1;
+  SudokuScreen screen(setup);
+  screen.open();
+  EXPECT_EQ(screen.game().maxCluesText.text(), "17");
+  EXPECT_EQ(screen.game().maxCluesNow(), 17);
+  EXPECT_EQ(screen.game().maxCluesSlider.sliderValue(), 17.0f);
+  EXPECT_TRUE(screen.host().loggedError("Sudoku: the stored clue limit -1 is below zero; using 17"));
+  EXPECT_EQ(screen.host().prefs().getInt("max clues"), -1);
+}
+
+// The player may move the slider while a puzzle is being made; the line
+// names the limit that puzzle was made to.
+TEST(SudokuLimit, TheLineOfAnUnreachableLimitNamesTheLimitInUse) {
+  SudokuSetup setup;
+  setup.ints["max clues"] = 17;
+  setup.tweak = [](sudoku::Sudoku& game) {
+    game.maxAttempts = 60;
+    game.attemptsPerFrame = 4;
+  };
+  SudokuScreen screen(setup);
+  screen.open();
+  for (int i = 0; i < 10000 && !screen.game().selecting(); ++i) screen.host().frame();
+  ASSERT_TRUE(screen.game().selecting());
+  screen.game().maxCluesSlider.setSliderValue(60);
+  screen.game().updateMaxClues();
+  for (int i = 0; i < 10000 && !screen.game().ready(); ++i) screen.host().frame();
+  ASSERT_TRUE(screen.game().ready());
+  EXPECT_EQ(screen.game().maxCluesNow(), 60);
+  EXPECT_TRUE(screen.host().loggedError("Sudoku: no puzzle with at most 17 clues in 60 attempts; showing one with " +
+                                        std::to_string(sudoku::clues(screen.game().cells))));
+}
+
 // Texts --------------------------------------------------------------------------
 
 TEST(SudokuTexts, TheScreenSpeaksTheStoredLanguage) {
