@@ -581,6 +581,7 @@ async function play(game, url, reference) {
   const best = firstText(named(records, 'TimeEasy') ?? fail('the records show no TimeEasy'));
   if (best === '-') fail('after the reload the easy record shows no best time');
   if (best !== wonTime) fail(`after the reload the easy record shows ${JSON.stringify(best)}, not the ${wonTime} won`);
+  await checkLoneSurrogatesStored(game, url);
 
   // A fresh page deals the sudoku the headless program's second run deals.
   await game.open(url);
@@ -595,6 +596,19 @@ async function play(game, url, reference) {
   await checkOffline(game);
   game.checkNoPageError();
   return { screens, figures };
+}
+
+// Another page of the site may store any JavaScript string: a lone
+// surrogate shows as U+FFFD and the character after it stays.
+async function checkLoneSurrogatesStored(game, url) {
+  const stored = 'lone\uD800A low\uDC00B pair\uD83D\uDE00 end\uD800';
+  await game.page.evaluate((value) => window.localStorage.setItem('zelquor.pref.txttime1', 'string:' + value), stored);
+  await game.open(url);
+  await game.tapNamed('botonRecords');
+  const records = await game.waitForScreen('Records');
+  const shown = firstText(named(records, 'TimeEasy') ?? fail('the records show no TimeEasy'));
+  const expected = 'lone\uFFFDA low\uFFFDB pair\uD83D\uDE00 end\uFFFD';
+  if (shown !== expected) fail(`a stored lone surrogate shows as ${JSON.stringify(shown)}, not ${JSON.stringify(expected)}`);
 }
 
 // With the clock running, a hidden page draws no frame at all, and one shown

@@ -508,10 +508,18 @@ var ZelquorLibrary = {
     }
   },
 
+  // A lone UTF-16 surrogate as U+FFFD: Emscripten's encoder would join a
+  // lone high one with the character after it into one wrong character.
+  $wellFormed: function (text) {
+    if (typeof text.toWellFormed === 'function') return text.toWellFormed();
+    return text.replace(/[\uD800-\uDBFF](?![\uDC00-\uDFFF])|(?<![\uD800-\uDBFF])[\uDC00-\uDFFF]/g, '\uFFFD');
+  },
+
+  zq_storage_get__deps: ['$wellFormed'],
   zq_storage_get: function (keyPtr) {
     try {
       var value = window.localStorage.getItem(UTF8ToString(keyPtr));
-      return value === null ? 0 : allocateUTF8(value);
+      return value === null ? 0 : allocateUTF8(wellFormed(value));
     } catch (e) {
       return 0;
     }
