@@ -1,8 +1,10 @@
 #include "menus/Records.h"
 
 #include <array>
+#include <string>
 
 #include "platform/Engine.h"
+#include "platform/TextBounds.h"
 #include "shell/CommonTexts.h"
 #include "shell/GameManager.h"
 #include "shell/Keys.h"
@@ -55,7 +57,13 @@ void Records::start() {
 
   for (std::size_t i = 0; i < kBestTimes.size(); ++i) {
     const std::string key = keys::txttime(static_cast<int>(i) + 1);
-    (this->*kBestTimes[i]).setText(prefs().findString(key).value_or("-"));
+    const std::string time = prefs().findString(key).value_or("-");
+    // The element shows the start of a damaged one; the store keeps it whole.
+    if (time.size() > platform::kLongestText) {
+      log().error("Stored \"" + key + "\" holds a text of " + std::to_string(time.size()) + " bytes; showing its first " +
+                  std::to_string(platform::kLongestText));
+    }
+    (this->*kBestTimes[i]).setText(time);
   }
 
   // Only the score tells whether a ladder record exists.

@@ -5,6 +5,7 @@
 
 #include "platform/Behaviour.h"
 #include "platform/ElementTree.h"
+#include "platform/TextBounds.h"
 
 namespace platform {
 
@@ -314,8 +315,16 @@ std::string Element::text() const {
   return t ? t->content : std::string();
 }
 
+// Bounded on the way in, so that no copy, hash or layout of it costs more
+// than a frame allows.
 Element Element::setText(std::string content) const {
-  if (auto* t = mutablePart<Text>()) assignTracked(t->content, content, *tree_);
+  if (auto* t = mutablePart<Text>()) assignTracked(t->content, boundedText(std::move(content)), *tree_);
+  return *this;
+}
+
+Element Element::addPart(Text text) const {
+  text.content = boundedText(std::move(text.content));
+  if (Node* n = changing()) n->slot<Text>() = std::move(text);
   return *this;
 }
 

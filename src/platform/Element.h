@@ -101,6 +101,8 @@ class Element {
   }
   template <class P>
   Element addPart(P value) const;
+  // A text part's content is bounded as setText bounds it.
+  Element addPart(Text text) const;
 
   // Text
   std::string text() const;

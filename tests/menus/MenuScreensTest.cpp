@@ -7,6 +7,7 @@
 #include "menus/DeploymentSettings.h"
 #include "menus/Privacy.h"
 #include "menus/Records.h"
+#include "platform/TextBounds.h"
 #include "menus/Settings.h"
 #include "platform/local/SqlitePrefs.h"
 
@@ -133,6 +134,20 @@ TEST(RecordsScreen, OnlyTheStoredTimesAreShownAsStored) {
   EXPECT_EQ(host.text("TimeEasy"), "-");
   EXPECT_EQ(host.text("TimeHard"), "-");
   EXPECT_EQ(host.text("TimeVeryHard"), "-");
+}
+
+// A damaged store may hold a time of millions of characters: the screen
+// shows its start, says so once, and leaves the stored text as it was.
+TEST(RecordsScreen, AHugeStoredTimeShowsItsStartWithAnErrorLine) {
+  const std::string huge(10'000'000, '7');
+  MenuScreen menu([&huge](platform::Prefs& p) { p.setString("txttime1", huge); });
+  TestHost& host = menu.open("Records");
+  const std::string shown = host.text("TimeEasy");
+  EXPECT_LE(shown.size(), platform::kLongestText);
+  EXPECT_EQ(shown, std::string(platform::kLongestText - 3, '7') + "…");
+  EXPECT_EQ(host.errorLines(),
+            std::vector<std::string>{"Stored \"txttime1\" holds a text of 10000000 bytes; showing its first 2000"});
+  EXPECT_EQ(host.prefs().getString("txttime1").size(), huge.size());
 }
 
 TEST(RecordsScreen, CaptionsAndTitleByLanguage) {
