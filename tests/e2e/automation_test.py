@@ -249,6 +249,42 @@ class Automation(unittest.TestCase):
         escaped = r"01:2\xE9.4\xFF overlong \xC0\xAF surrogate \xED\xA0\x80 too high \xF4\x90\x80\x80 cut \xE2\x82"
         self.assertEqual(lines.count(f'E Text with bytes that are not UTF-8, drawn with U+FFFD: "{escaped}"'), 1, lines)
 
+    def test_a_store_in_a_folder_that_cannot_be_written_shows_what_it_holds(self):
+        run = Run(self)
+        run.script("wait 0.1")  # the first start makes the store
+        with sqlite3.connect(os.path.join(run.data, "store.db")) as db:
+            db.execute("INSERT OR REPLACE INTO prefs VALUES ('txttime1', 'string', '00:42.000')")
+        db.close()
+        stored = open(os.path.join(run.data, "store.db"), "rb").read()
+        reason = self.make_read_only(run.data)
+        if reason is not None:
+            print(f"skipped the read-only store: {reason}")
+            return
+        status, _, log = run.script("tap botonRecords", "wait 0.3", "dump records.json")
+        self.assertEqual(status, 0, log)
+        self.assertEqual(find(run.dump("records.json")["root"], "TimeEasy")["text"], "00:42.000")
+        store = os.path.join(run.data, "store.db")
+        self.assertIn(f"E Cannot change {store} (", log)
+        self.assertIn("); this run starts from what it holds and keeps changes in memory only", log)
+        self.assertEqual(open(store, "rb").read(), stored, "the store is left as it was")
+
+    def make_read_only(self, folder):
+        """Makes the folder really read-only for this process: a read-only bind mount where
+        this process may mount, else no write permission, which only root ignores. The reason
+        when neither can be had."""
+        if os.geteuid() != 0:
+            os.chmod(folder, 0o555)
+            self.addCleanup(os.chmod, folder, 0o755)
+            return None
+        mounted = subprocess.run(["mount", "--bind", folder, folder], capture_output=True, text=True)
+        if mounted.returncode != 0:
+            return "this machine lets root bypass permissions and refuses a bind mount: " + mounted.stderr.strip()
+        self.addCleanup(subprocess.run, ["umount", folder], capture_output=True)
+        remounted = subprocess.run(["mount", "-o", "remount,bind,ro", folder], capture_output=True, text=True)
+        if remounted.returncode != 0:
+            return "the bind mount cannot be made read-only: " + remounted.stderr.strip()
+        return None
+
     def test_back_key_on_the_main_menu_quits(self):
         run = Run(self)
         status, _, _ = run.script("back", "dump never.json")

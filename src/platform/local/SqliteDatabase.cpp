@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <cctype>
 #include <chrono>
 #include <cstdlib>
 #include <system_error>
@@ -63,6 +64,25 @@ bool reportsDamage(const std::string& verdict) {
 }
 
 bool isReadOnly(int code) { return (code & 0xff) == SQLITE_READONLY; }
+
+// A path as a file: URI, every byte but the unreserved ones and '/'
+// percent-encoded, so that no '?' or '#' in a folder's name reads as a
+// parameter.
+std::string fileUri(const std::filesystem::path& file) {
+  const std::string path = std::filesystem::absolute(file).string();
+  std::string uri = "file:";
+  for (const unsigned char c : path) {
+    if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
+      uri += static_cast<char>(c);
+      continue;
+    }
+    constexpr char kHex[] = "0123456789ABCDEF";
+    uri += '%';
+    uri += kHex[c >> 4];
+    uri += kHex[c & 0xf];
+  }
+  return uri;
+}
 
 }  // namespace
 
@@ -148,6 +168,13 @@ SqliteDatabase SqliteDatabase::open(const std::filesystem::path& file, std::stri
     return copyIntoMemory(failure.readOnly.get(), schema, log);
   }
   if (!failure.damaged) {
+    // A folder that cannot be written (mounted read-only, or not the
+    // player's) refuses the journal beside the file, not the file itself.
+    if (Connection reader = openForReading(file)) {
+      log.error("Cannot change " + file.string() + " (" + failure.reason +
+                "); this run starts from what it holds and keeps changes in memory only");
+      return copyIntoMemory(reader.get(), schema, log);
+    }
     log.error("Cannot open " + file.string() + " (" + failure.reason + "); this run keeps its data in memory only");
     return inMemory(schema, log);
   }
@@ -164,6 +191,21 @@ SqliteDatabase SqliteDatabase::open(const std::filesystem::path& file, std::stri
   log.error("Cannot create " + file.string() + " (" + std::get<Failure>(second).reason +
             "); this run keeps its data in memory only");
   return inMemory(schema, log);
+}
+
+// A store in WAL mode needs its -shm file beside it even to be read, and a
+// folder that cannot be written cannot hold one: it is read as a file that
+// nothing changes, once, into memory. None when it cannot be read or is not
+// a sound database.
+SqliteDatabase::Connection SqliteDatabase::openForReading(const std::filesystem::path& file) {
+  std::error_code missing;
+  if (!std::filesystem::is_regular_file(file, missing)) return nullptr;
+  sqlite3* raw = nullptr;
+  const std::string uri = fileUri(file) + "?immutable=1";
+  const int opened = sqlite3_open_v2(uri.c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+  Connection connection(raw);
+  if (opened != SQLITE_OK || quickCheck(raw)) return nullptr;
+  return connection;
 }
 
 SqliteDatabase SqliteDatabase::copyIntoMemory(sqlite3* source, std::string_view schema, Log& log) {

@@ -64,6 +64,7 @@ class SqliteDatabase {
   static std::optional<std::string> readOnlyReason(sqlite3* db);
   static std::variant<SqliteDatabase, Failure> tryOpen(const std::filesystem::path& file, std::string_view schema,
                                                        Log& log);
+  static Connection openForReading(const std::filesystem::path& file);
   static SqliteDatabase copyIntoMemory(sqlite3* source, std::string_view schema, Log& log);
 
   Connection connection_;
