@@ -581,6 +581,7 @@ async function play(game, url, reference) {
   const best = firstText(named(records, 'TimeEasy') ?? fail('the records show no TimeEasy'));
   if (best === '-') fail('after the reload the easy record shows no best time');
   if (best !== wonTime) fail(`after the reload the easy record shows ${JSON.stringify(best)}, not the ${wonTime} won`);
+  await checkFullStorageShowsRecords(game, url, wonTime);
   await checkLoneSurrogatesStored(game, url);
 
   // A fresh page deals the sudoku the headless program's second run deals.
@@ -596,6 +597,41 @@ async function play(game, url, reference) {
   await checkOffline(game);
   game.checkNoPageError();
   return { screens, figures };
+}
+
+// Storage full at load refuses the page's probe, yet what it holds is
+// read: the record shows, and a change made meanwhile lasts the visit.
+async function checkFullStorageShowsRecords(game, url, wonTime) {
+  const filled = await game.page.evaluate(() => {
+    let chunk = 'x'.repeat(1 << 20);
+    let count = 0;
+    while (chunk.length > 0) {
+      try {
+        window.localStorage.setItem(`zelquor.filler.${count}`, chunk);
+        count += 1;
+      } catch (e) {
+        chunk = chunk.slice(0, chunk.length >> 1);
+      }
+    }
+    return count;
+  });
+  try {
+    const errorsBefore = game.consoleErrors.length;
+    await game.open(url);
+    await game.tapNamed('botonRecords');
+    const records = await game.waitForScreen('Records');
+    const shown = firstText(named(records, 'TimeEasy') ?? fail('the records show no TimeEasy'));
+    if (shown !== wonTime) fail(`with the storage full at load the easy record shows ${JSON.stringify(shown)}, not ${wonTime}`);
+    // The one error line this case calls for, and no other.
+    const expected = (line) => line.startsWith("E The browser's storage for this page refuses changes");
+    const raised = game.consoleErrors.splice(errorsBefore);
+    if (!raised.some(expected)) fail('with the storage full at load no error line says it refuses changes');
+    game.consoleErrors.push(...raised.filter((line) => !expected(line)));
+  } finally {
+    await game.page.evaluate((count) => {
+      for (let i = 0; i < count; i += 1) window.localStorage.removeItem(`zelquor.filler.${i}`);
+    }, filled);
+  }
 }
 
 // Another page of the site may store any JavaScript string: a lone

@@ -11,7 +11,9 @@ namespace platform::web {
 
 // The browser's local storage. Where the page may not use it (storage
 // turned off, a private window that refuses it), an error line says so and
-// the game keeps its values in memory for this visit.
+// the game keeps its values in memory for this visit. Where it can be read
+// but refuses changes (full at load), what it holds is read and the changes
+// it refuses are kept in memory over it for this visit.
 class BrowserStorage final : public KeyValueStorage {
  public:
   explicit BrowserStorage(Log& log);
@@ -19,11 +21,14 @@ class BrowserStorage final : public KeyValueStorage {
   std::optional<std::string> get(std::string_view key) override;
   std::optional<std::string> set(std::string_view key, std::string_view value) override;
   void remove(std::string_view key) override;
-  bool lasting() const override { return available_; }
+  bool lasting() const override { return reach_ == Reach::Kept; }
 
  private:
-  bool available_;
-  std::map<std::string, std::string, std::less<>> memory_;  // when the browser's is not available
+  enum class Reach { None, ReadOnly, Kept };
+
+  Reach reach_;
+  // This visit's values the browser does not keep; none: removed.
+  std::map<std::string, std::optional<std::string>, std::less<>> memory_;
 };
 
 }  // namespace platform::web

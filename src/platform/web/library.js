@@ -497,14 +497,22 @@ var ZelquorLibrary = {
     window.open(url, '_blank', 'noopener,noreferrer');
   },
 
+  // 2: kept and changed; 1: read, but it refuses changes (full, say); 0: none.
   zq_storage_available: function () {
+    var storage;
     try {
-      var probe = 'zelquor.probe';
-      window.localStorage.setItem(probe, probe);
-      window.localStorage.removeItem(probe);
-      return 1;
+      storage = window.localStorage;
+      storage.getItem('zelquor.probe');
     } catch (e) {
       return 0;
+    }
+    try {
+      var probe = 'zelquor.probe';
+      storage.setItem(probe, probe);
+      storage.removeItem(probe);
+      return 2;
+    } catch (e) {
+      return 1;
     }
   },
 
