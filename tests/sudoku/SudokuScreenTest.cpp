@@ -525,14 +525,19 @@ TEST(SudokuLimit, TheHandleIsTakenWhereItIsDrawnAtEveryLimit) {
   }
 }
 
-TEST(SudokuLimit, AnUnreachableLimitEndsWithTheFewestCluesSpreadOverFrames) {
+// A limit of 17 that sixty attempts, four a frame, never reach.
+SudokuSetup unreachableLimit() {
   SudokuSetup setup;
   setup.ints["max clues"] = 17;
   setup.tweak = [](sudoku::Sudoku& game) {
     game.maxAttempts = 60;
     game.attemptsPerFrame = 4;
   };
-  SudokuScreen screen(setup);
+  return setup;
+}
+
+TEST(SudokuLimit, AnUnreachableLimitEndsWithTheFewestCluesSpreadOverFrames) {
+  SudokuScreen screen(unreachableLimit());
   screen.open();
   int frames = 0;
   for (int i = 0; i < 10000 && !screen.game().ready(); ++i) {
@@ -564,13 +569,7 @@ TEST(SudokuLimit, AStoredLimitBelowZeroShowsAndWorksAsTheSlidersSmallest) {
 // The player may move the slider while a puzzle is being made; the line
 // names the limit that puzzle was made to.
 TEST(SudokuLimit, TheLineOfAnUnreachableLimitNamesTheLimitInUse) {
-  SudokuSetup setup;
-  setup.ints["max clues"] = 17;
-  setup.tweak = [](sudoku::Sudoku& game) {
-    game.maxAttempts = 60;
-    game.attemptsPerFrame = 4;
-  };
-  SudokuScreen screen(setup);
+  SudokuScreen screen(unreachableLimit());
   screen.open();
   for (int i = 0; i < 10000 && !screen.game().selecting(); ++i) screen.host().frame();
   ASSERT_TRUE(screen.game().selecting());
