@@ -1,14 +1,11 @@
 #pragma once
 
-#include <condition_variable>
 #include <cstddef>
-#include <deque>
-#include <functional>
 #include <future>
 #include <memory>
-#include <mutex>
-#include <thread>
 #include <vector>
+
+#include "platform/sdl/TaskPool.h"
 
 namespace platform::sdl {
 
@@ -20,37 +17,18 @@ namespace platform::sdl {
 class FontThreads {
  public:
   FontThreads();
-  ~FontThreads();  // drops what has not started, waits for what has
-  FontThreads(const FontThreads&) = delete;
-  FontThreads& operator=(const FontThreads&) = delete;
 
   // The thread for a weight and a size in pixels.
   std::size_t threadFor(bool bold, float pixels) const;
 
+  // Work on that thread, after what it was given before.
   template <class Work>
   auto submit(std::size_t thread, Work work) -> std::future<decltype(work())> {
-    auto task = std::make_shared<std::packaged_task<decltype(work())()>>(std::move(work));
-    auto result = task->get_future();
-    Lane& lane = *lanes_[thread % lanes_.size()];
-    {
-      const std::lock_guard lock(lane.mutex);
-      lane.queue.emplace_back([task] { (*task)(); });
-    }
-    lane.wake.notify_one();
-    return result;
+    return threads_[thread % threads_.size()]->submit(std::move(work));
   }
 
  private:
-  struct Lane {
-    std::mutex mutex;
-    std::condition_variable wake;
-    std::deque<std::function<void()>> queue;
-    bool stopping = false;
-    std::thread thread;
-  };
-  static void serve(Lane& lane);
-
-  std::vector<std::unique_ptr<Lane>> lanes_;
+  std::vector<std::unique_ptr<TaskPool>> threads_;  // of one thread each
 };
 
 }  // namespace platform::sdl

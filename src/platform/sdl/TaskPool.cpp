@@ -4,10 +4,11 @@
 
 namespace platform::sdl {
 
-TaskPool::TaskPool() {
-  // Enough for a screen's pictures and texts; the window's own thread draws meanwhile.
-  const unsigned count = std::clamp(std::thread::hardware_concurrency(), 1u, 4u);
-  for (unsigned i = 0; i < count; ++i) threads_.emplace_back([this] { serve(); });
+// Enough for a screen's pictures and texts; the window's own thread draws meanwhile.
+TaskPool::TaskPool() : TaskPool(std::clamp(std::thread::hardware_concurrency(), 1u, 4u)) {}
+
+TaskPool::TaskPool(unsigned threads) {
+  for (unsigned i = 0; i < std::max(threads, 1u); ++i) threads_.emplace_back([this] { serve(); });
 }
 
 TaskPool::~TaskPool() {

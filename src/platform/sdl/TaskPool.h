@@ -16,7 +16,9 @@ namespace platform::sdl {
 // keeps per thread.
 class TaskPool {
  public:
+  // As many threads as a screen's pictures and texts can use, or that many.
   TaskPool();
+  explicit TaskPool(unsigned threads);
   ~TaskPool();  // drops what has not started, waits for what has
   TaskPool(const TaskPool&) = delete;
   TaskPool& operator=(const TaskPool&) = delete;
