@@ -189,7 +189,9 @@ void prefaultForWriting(void* memory, std::size_t bytes) {
 // while the window is being resized; a drawing that does not use them lets
 // them go.
 void keepBiggestRows(Sprite* sprite, std::vector<Uint32>& spare) {
-  if (sprite == nullptr || sprite->pixelCapacity() < static_cast<std::size_t>(kBigPixels) || sprite->pixelCapacity() <= spare.capacity()) return;
+  if (sprite == nullptr) return;
+  const std::size_t capacity = sprite->pixelCapacity();
+  if (capacity < static_cast<std::size_t>(kBigPixels) || capacity <= spare.capacity()) return;
   spare = sprite->takePixels();
 }
 
