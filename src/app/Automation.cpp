@@ -115,7 +115,12 @@ bool Automation::run(std::string_view text) {
     if (!value) return cannotDo();
     line.numbers.push_back(*value);
   }
-  return (this->*(command->run))(line);
+  const bool done = (this->*(command->run))(line);
+  // A command ends with the stores holding what it changed, so that a
+  // script's run, and what the files hold after each command, is the same
+  // on every machine.
+  game_.waitUntilStored();
+  return done;
 }
 
 std::optional<std::int64_t> Automation::framesFor(const Line& line, std::size_t argument, double longest) {

@@ -37,7 +37,7 @@ Game::Game(const Options& options, Mode mode, std::ostream& logStream)
 Game::Game(const Options& options, Mode mode, std::ostream& logStream, platform::GameCatalogue catalogue)
     : log_(&logStream),
       dataFolder_(platform::local::dataFolder(options.dataDir, std::getenv("XDG_DATA_HOME"), std::getenv("HOME"))),
-      prefs_(platform::local::SqlitePrefs::open(dataFolder_ / "store.db", log_)),
+      prefs_(platform::local::SqlitePrefs::open(dataFolder_ / "store.db", log_, &results_)),
       resources_(options.artDir ? std::filesystem::path(*options.artDir) : contentFolder(programFolder(), "art"),
                  contentFolder(programFolder(), "assets", std::filesystem::path(ZELQUOR_SOURCE_ASSETS)), log_),
       audio_(makeAudio(mode, resources_, log_)),
@@ -53,9 +53,7 @@ Game::Game(const Options& options, Mode mode, std::ostream& logStream, platform:
       ads_(results_, options.ads, std::move(catalogue.houseAdverts), std::move(catalogue.advertTexts),
            catalogue.shownLanguage),
       games_(results_,
-             LocalLeaderboards(std::make_unique<SqliteScores>(
-                                   SqliteDatabase::open(dataFolder_ / "scores.db", SqliteScores::kSchema, log_)),
-                               std::move(catalogue.leaderboards)),
+             LocalLeaderboards(openScores(), std::move(catalogue.leaderboards)),
              std::move(catalogue.achievements), *prefs_, std::move(catalogue.profileTexts), catalogue.shownLanguage),
       textMeasure_(mode == Mode::Window) {
   const std::uint32_t seed = options.seed ? *options.seed : std::random_device{}();
@@ -70,5 +68,17 @@ Game::Game(const Options& options, Mode mode, std::ostream& logStream, platform:
 }
 
 Game::~Game() = default;
+
+std::unique_ptr<SqliteScores> Game::openScores() {
+  auto scores = std::make_unique<SqliteScores>(
+      SqliteDatabase::open(dataFolder_ / "scores.db", SqliteScores::kSchema, log_), &results_);
+  scores_ = scores.get();
+  return scores;
+}
+
+void Game::waitUntilStored() {
+  prefs_->waitUntilWritten();
+  scores_->waitUntilWritten();
+}
 
 }  // namespace app

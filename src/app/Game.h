@@ -12,6 +12,7 @@
 #include "platform/local/LocalDevice.h"
 #include "platform/local/LocalGameServices.h"
 #include "platform/local/SqlitePrefs.h"
+#include "platform/local/SqliteScores.h"
 #include "platform/sdl/PangoTextMeasure.h"
 
 namespace app {
@@ -29,14 +30,19 @@ class Game {
   platform::Log& log() { return log_; }
   platform::FileResources& resources() { return resources_; }
   const platform::sdl::PangoTextMeasure& textMeasure() const { return textMeasure_; }
+  // Waits until the files hold every change made so far, or refuse the one
+  // first in line.
+  void waitUntilStored();
 
  private:
   Game(const Options& options, Mode mode, std::ostream& logStream, platform::GameCatalogue catalogue);
+  std::unique_ptr<platform::local::SqliteScores> openScores();
 
   platform::Log log_;
   platform::CallbackQueue results_;
   std::filesystem::path dataFolder_;
   std::unique_ptr<platform::local::SqlitePrefs> prefs_;
+  platform::local::SqliteScores* scores_ = nullptr;  // owned by the leaderboards
   platform::FileResources resources_;
   std::unique_ptr<platform::Audio> audio_;
   platform::local::LocalDevice device_;

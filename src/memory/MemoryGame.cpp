@@ -81,6 +81,7 @@ void MemoryGame::setUpLadder(float ratio) {
   log().info("Level: " + std::to_string(index));
   nivelExtra = saturatingAdd(index, 1);
   puntos = prefs().getInt(keys::memoryPuzzleScore);
+  ladderStart = {index, puntos};
   const Board board = *boardForShape(ratio);
   x = board.x;
   y = board.y;
@@ -309,42 +310,47 @@ void MemoryGame::GameOver() {
   gameOverAnimator.setFlag("game over", true);
   play(audioGameover);
   // Everything a win leaves in the store is kept, or lost, as one.
-  std::vector<platform::PrefWrite> writes;
-  if (numpartidas >= 0) writes.push_back({std::string(keys::numpartidas), saturatingAdd(numpartidas, 1)});
+  const WonLevel won{numpartidas >= 0 ? std::optional(numpartidas) : std::nullopt};
   if (useLevels) {
-    ladderGameOver(writes);
+    ladderGameOver(won);
   } else {
-    fixedGameOver(writes);
+    fixedGameOver(won);
   }
-  prefs().setAll(writes);
   if (numpartidas >= 0) log().info("NumPartidas: " + std::to_string(prefs().getInt(keys::numpartidas)));
 }
 
-void MemoryGame::ladderGameOver(std::vector<platform::PrefWrite>& writes) {
+void MemoryGame::ladderGameOver(const WonLevel& won) {
   puntos = scoreAtLevelEnd(puntos, timeExtra);
   scoreLabel.setText(txtPuntos + std::to_string(puntos));
-  if (isLadderRecord(puntosRecord, puntos)) {
-    writes.push_back({std::string(keys::scorearcade), puntos});
-    writes.push_back({std::string(keys::levelarcade), nivelExtra});
+  // The stored level advances at most once per screen load.
+  const LadderWin win{won, puntos, nivelExtra, levelUpdated ? std::nullopt : std::optional(ladderStart)};
+  levelUpdated = true;
+  const auto writes = prefs().update([win](platform::PrefReader& stored) { return ladderWinWrites(stored, win); },
+                                     guard([this](const std::vector<platform::PrefWrite>& written) {
+                                       recordRevised(written, keys::scorearcade);
+                                     }));
+  if (platform::writesKey(writes, keys::scorearcade)) {
     log().info("Nuevo Record Puntos: " + std::to_string(puntos));
     log().info("Nuevo Record Level: " + std::to_string(nivelExtra));
     tituloRecord.setActive(true);
   }
   txtTime.setText(txtLevelCompleted);
   engine().gameServices().submitScore(kLadderLeaderboard, puntos);
-  // The stored level advances at most once per screen load.
-  if (levelUpdated) return;
-  writes.push_back({std::string(keys::memoryPuzzleLevel), saturatingAdd(prefs().getInt(keys::memoryPuzzleLevel), 1)});
-  writes.push_back({std::string(keys::memoryPuzzleScore), puntos});
-  levelUpdated = true;
 }
 
-void MemoryGame::fixedGameOver(std::vector<platform::PrefWrite>& writes) {
+void MemoryGame::fixedGameOver(const WonLevel& won) {
   const float seconds = elapsed();
-  if (const TimeRecord record = timeRecord(tiempoRecord, seconds); record != TimeRecord::none) {
+  const FixedWin win{won, nivel, seconds, timerLabel.text()};
+  const std::string recordKey = keys::time(nivel);
+  const auto writes = prefs().update([win](platform::PrefReader& stored) { return fixedWinWrites(stored, win); },
+                                     guard([this, recordKey](const std::vector<platform::PrefWrite>& written) {
+                                       recordRevised(written, recordKey);
+                                     }));
+  if (platform::writesKey(writes, recordKey)) {
+    // Named from the best read at the start; a store that has lost that best since holds none.
+    TimeRecord record = timeRecord(tiempoRecord, seconds);
+    if (record == TimeRecord::none) record = TimeRecord::first;
     const std::string prefix(recordLogPrefix(record));
-    writes.push_back({keys::time(nivel), seconds});
-    writes.push_back({keys::txttime(nivel), timerLabel.text()});
     log().info(prefix + platform::formatFloat(seconds));
     log().info(prefix + timerLabel.text());
     tituloRecord.setActive(true);
@@ -358,6 +364,14 @@ void MemoryGame::fixedGameOver(std::vector<platform::PrefWrite>& writes) {
   }
   log().info("TIME: " + platform::formatFloat(millisecondsShown));
   log().info("TIME LONG: " + std::to_string(milliseconds));
+}
+
+// The store kept otherwise than this screen decided: another copy of the game
+// wrote a better record in the meantime, and this result is not one.
+void MemoryGame::recordRevised(const std::vector<platform::PrefWrite>& written, std::string_view recordKey) {
+  const bool record = platform::writesKey(written, recordKey);
+  if (!record) log().info("Another copy of the game holds a better record; this result is not one");
+  tituloRecord.setActive(record);
 }
 
 void MemoryGame::timeOut() {
@@ -392,15 +406,20 @@ void MemoryGame::CompleteMethod(bool completed) {
     return;
   }
   log().info("Reward");
-  prefs().setAll({{std::string(keys::memoryPuzzleLevel), saturatingAdd(nivelExtra, -1)},
-                  {std::string(keys::memoryPuzzleScore), puntos}});
+  moveLadderFromStart({saturatingAdd(nivelExtra, -1), puntos});
   gameOverLevel = false;
   screens().reload();
 }
 
 void MemoryGame::resetLadderAfterLoss() {
   if (!useLevels || !gameOverLevel) return;
-  prefs().setAll({{std::string(keys::memoryPuzzleLevel), 0}, {std::string(keys::memoryPuzzleScore), 0}});
+  moveLadderFromStart({0, 0});
+}
+
+// Only while the ladder stands where this level began: another copy of the
+// game may have taken it further meanwhile.
+void MemoryGame::moveLadderFromStart(LadderProgress to) {
+  prefs().update([from = ladderStart, to](platform::PrefReader& stored) { return ladderMoveWrites(stored, from, to); });
 }
 
 void MemoryGame::newGame() {

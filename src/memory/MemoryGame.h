@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "memory/BoardGeometry.h"
+#include "memory/StoredResults.h"
 #include "platform/Behaviour.h"
 #include "platform/Parts.h"
 #include "platform/Prefs.h"
@@ -99,8 +100,10 @@ class MemoryGame : public platform::BehaviourOf<MemoryGame> {
   std::optional<Board> boardForShape(float ratio) const;
   GridGaps designGaps(const platform::GridLayout& grid) const;
   void sizeCells();
-  void ladderGameOver(std::vector<platform::PrefWrite>& writes);
-  void fixedGameOver(std::vector<platform::PrefWrite>& writes);
+  void ladderGameOver(const WonLevel& won);
+  void fixedGameOver(const WonLevel& won);
+  void recordRevised(const std::vector<platform::PrefWrite>& written, std::string_view recordKey);
+  void moveLadderFromStart(LadderProgress to);
   void timeOut();
   void play(const platform::Sound& sound);
   void resetLadderAfterLoss();
@@ -116,6 +119,8 @@ class MemoryGame : public platform::BehaviourOf<MemoryGame> {
   int nivelRecord = 0;
   int puntosRecord = 0;
   int nivelExtra = 0;
+  // The ladder as it stood when this level opened.
+  LadderProgress ladderStart;
   std::string sonido;
   int numpartidas = -1;
   bool gameOver = false;

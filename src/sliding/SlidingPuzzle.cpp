@@ -71,7 +71,8 @@ void SlidingPuzzle::start() {
     log().error("Sliding Puzzle: the screen has no pictures to play");
     return;
   }
-  level_ = levelIndex(prefs().getInt(keys::level), static_cast<int>(puzzles.size()));
+  storedLevel_ = prefs().getInt(keys::level);
+  level_ = levelIndex(storedLevel_, static_cast<int>(puzzles.size()));
   levelLabel.setText(sliding::levelLabel(level_));
   size = puzzles[static_cast<std::size_t>(level_)].size;
   sourceImage = puzzles[static_cast<std::size_t>(level_)].image;
@@ -289,7 +290,7 @@ bool SlidingPuzzle::done() {
   if (!board_->solved()) return false;
   completed_ = true;
   // The next picture; past the last one the start goes back to the first.
-  prefs().setInt(keys::level, platform::saturatingAdd(level_, 1));
+  prefs().update(platform::movedOnFrom(std::string(keys::level), storedLevel_, platform::saturatingAdd(level_, 1)));
   log().info("Sliding Puzzle: picture " + std::to_string(level_ + 1) + " done in " + std::to_string(moves_) + " moves");
   return true;
 }

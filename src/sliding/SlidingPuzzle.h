@@ -116,6 +116,7 @@ class SlidingPuzzle : public platform::BehaviourOf<SlidingPuzzle> {
   platform::Vec2 pieceSize() const;
   void placePieces();
   std::optional<Board> board_;
+  int storedLevel_ = 0;  // as read at the start, past the last picture or not
   int level_ = 0;
   int moves_ = 0;
   bool completed_ = false;

@@ -103,7 +103,8 @@ void WordSearch::startLevel(int categoryIndex) {
     return;
   }
   const int level = storedLevel(categoryIndex);
-  if (const int stored = prefs().getInt(keys::level(categoryIndex)); stored != level) {
+  const int stored = prefs().getInt(keys::level(categoryIndex));
+  if (stored != level) {
     log().error("Word search: stored level " + std::to_string(stored) + " of " + chosen.name + " is out of range; playing level " +
                 std::to_string(level + 1));
   }
@@ -111,6 +112,8 @@ void WordSearch::startLevel(int categoryIndex) {
   // A list that cannot be read starts nothing: every other category stays playable.
   if (!chooseWords(chosen, puzzle)) return;
   category_ = categoryIndex;
+  level_ = level;
+  storedLevelAtStart_ = stored;
   size_ = puzzle.size;
   allWordData.clear();
   for (const std::string& word : words_) allWordData.push_back({word, false, 0, 0});
@@ -290,12 +293,12 @@ platform::Vec2 WordSearch::insideBoard(platform::Vec2 position, const std::strin
 
 void WordSearch::endLevel() {
   if (!category_) return;
-  const int level = storedLevel(*category_);
+  const int level = level_;
   const int levels = static_cast<int>(categories[static_cast<std::size_t>(*category_)].wordPuzzles.size());
   if (level == levels - 1) {
     backToMenu = true;
   } else {
-    prefs().setInt(keys::level(*category_), level + 1);
+    prefs().update(platform::movedOnFrom(keys::level(*category_), storedLevelAtStart_, level + 1));
   }
   if (backToMenu) {
     endTitle.findText().setText(

@@ -113,6 +113,9 @@ class WordSearch : public platform::BehaviourOf<WordSearch> {
   int size_ = 0;
   std::vector<std::string> words_;
   std::optional<int> category_;
+  // The level in play, and its category's stored level as read at its start.
+  int level_ = 0;
+  int storedLevelAtStart_ = 0;
   bool fade = false;
   platform::SequenceHandle wordEffect;
   // The floating word's cell and where it began to rise, so that it rises

@@ -14,6 +14,9 @@ namespace platform::local {
 
 namespace {
 
+// Another copy of the game holds a lock only for a write's few milliseconds.
+constexpr int kBusyWaitMilliseconds = 2000;
+
 // Sidecar files that belong to a database in WAL mode.
 constexpr const char* kSidecars[] = {"-wal", "-shm"};
 
@@ -115,7 +118,7 @@ std::optional<SqliteDatabase::Failure> SqliteDatabase::quickCheck(sqlite3* db) {
 
 std::optional<SqliteDatabase::Failure> SqliteDatabase::prepareConnection(sqlite3* db, std::string_view schema,
                                                                          bool inMemory) {
-  sqlite3_busy_timeout(db, 2000);
+  sqlite3_busy_timeout(db, kBusyWaitMilliseconds);
   if (!inMemory) {
     // A player's records must survive a crash or a power cut.
     if (auto failed = exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL")) return failureOf(db, *failed);
@@ -127,14 +130,20 @@ std::optional<SqliteDatabase::Failure> SqliteDatabase::prepareConnection(sqlite3
 
 // SQLite opens a file it may not change read-only without a word, and a
 // connection whose -shm cannot be written refuses every change; both are
-// asked here, so that the settings never seem dead.
+// asked here, so that the settings never seem dead. A lock that another copy
+// of the game holds says the file can be changed, so the question does not
+// wait for it.
 std::optional<std::string> SqliteDatabase::readOnlyReason(sqlite3* db) {
   if (sqlite3_db_readonly(db, "main") == 1) return std::string("the file cannot be written");
-  if (!exec(db, "BEGIN IMMEDIATE")) {
+  sqlite3_busy_timeout(db, 0);
+  const bool began = !exec(db, "BEGIN IMMEDIATE");
+  const int code = sqlite3_extended_errcode(db);
+  sqlite3_busy_timeout(db, kBusyWaitMilliseconds);
+  if (began) {
     exec(db, "ROLLBACK");
     return std::nullopt;
   }
-  if (!isReadOnly(sqlite3_extended_errcode(db))) return std::nullopt;
+  if (!isReadOnly(code)) return std::nullopt;
   return std::string(sqlite3_errmsg(db));
 }
 
@@ -243,6 +252,31 @@ std::optional<Statement> SqliteDatabase::prepare(std::string_view sql) {
 bool SqliteDatabase::execute(std::string_view sql) { return !exec(connection_.get(), sql); }
 
 std::string SqliteDatabase::lastError() const { return sqlite3_errmsg(connection_.get()); }
+
+SqliteDatabase::Refusal SqliteDatabase::lastRefusal() const {
+  const int code = sqlite3_errcode(connection_.get());
+  return {lastError(), code == SQLITE_BUSY || code == SQLITE_LOCKED};
+}
+
+std::optional<SqliteDatabase> SqliteDatabase::openAnother(Log& log) const {
+  if (inMemory_) return std::nullopt;
+  sqlite3* raw = nullptr;
+  const int opened = sqlite3_open_v2(file_.c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr);
+  Connection connection(raw);
+  if (opened != SQLITE_OK) {
+    log.error("Cannot open " + file_.string() + " again (" + (raw ? sqlite3_errmsg(raw) : "out of memory") + ")");
+    return std::nullopt;
+  }
+  sqlite3_busy_timeout(raw, kBusyWaitMilliseconds);
+  // Durability is each connection's own setting.
+  if (auto failed = exec(raw, "PRAGMA synchronous=FULL")) {
+    log.error("Cannot open " + file_.string() + " again (" + *failed + ")");
+    return std::nullopt;
+  }
+  return SqliteDatabase(std::move(connection), file_, false, log);
+}
+
+void SqliteDatabase::setBusyWait(int milliseconds) { sqlite3_busy_timeout(connection_.get(), milliseconds); }
 
 // Statement -------------------------------------------------------------------
 

@@ -37,11 +37,25 @@ class SqliteDatabase {
   bool inMemory() const { return inMemory_; }
   const std::filesystem::path& file() const { return file_; }
 
+  // A second connection to the same file, for another thread, writing its
+  // error lines to that log; none for a database in memory or when the file
+  // cannot be opened again.
+  std::optional<SqliteDatabase> openAnother(Log& log) const;
+  // How long a statement waits for a lock that another connection holds.
+  void setBusyWait(int milliseconds);
+
   // A prepared statement, or none with an error line.
   std::optional<Statement> prepare(std::string_view sql);
   // Runs SQL that gives no rows; false when SQLite refused, with the reason in lastError().
   bool execute(std::string_view sql);
   std::string lastError() const;
+  // Why SQLite refused the last statement, and whether only because another
+  // connection held a lock.
+  struct Refusal {
+    std::string reason;
+    bool busy = false;
+  };
+  Refusal lastRefusal() const;
   Log& log() const { return *log_; }
 
  private:

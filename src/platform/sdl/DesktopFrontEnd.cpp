@@ -70,9 +70,17 @@ bool DesktopFrontEnd::open(const WindowOptions& options) { return impl_->open(op
 bool DesktopFrontEnd::run() { return impl_->run(); }
 
 DesktopFrontEnd::Impl::Impl(Engine& engine, PicturePaths picturePaths, Log& log, FontThreads* fontThreads)
-    : engine_(engine), log_(log), painter_(std::move(picturePaths), log, fontThreads) {}
+    : engine_(engine), log_(log), painter_(std::move(picturePaths), log, fontThreads) {
+  // A result that a service's thread posts wakes the loop from its sleep.
+  engine_.results().setWaker([] {
+    SDL_Event wake{};
+    wake.type = SDL_USEREVENT;
+    SDL_PushEvent(&wake);
+  });
+}
 
 DesktopFrontEnd::Impl::~Impl() {
+  engine_.results().setWaker({});
   painter_.setTarget(nullptr);
   if (window_) SDL_DestroyWindow(window_);
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
