@@ -57,16 +57,19 @@ def named(dump, name):
 class Player:
     """The program in automation mode, driven one command at a time."""
 
-    def __init__(self, test, binary, *options, store=()):
-        """store: rows (key, type, value) the store holds before the game starts."""
+    def __init__(self, test, binary, *options, store=(), data=None):
+        """store: rows (key, type, value) the store holds before the game starts; data: a data
+        folder to share with another player, instead of one of its own."""
         self.dir = tempfile.TemporaryDirectory()
         test.addCleanup(self.dir.cleanup)
-        self.data = os.path.join(self.dir.name, "data")
+        self.data = data or os.path.join(self.dir.name, "data")
         if store:
             seed_store(self.data, store)
-        self.process = subprocess.Popen(
-            [binary, "--headless", "--data-dir", self.data, "--seed", "5", *options, "--script", "-"],
-            stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True, cwd=self.dir.name)
+        self.log_path = os.path.join(self.dir.name, "log.txt")
+        with open(self.log_path, "w") as log:
+            self.process = subprocess.Popen(
+                [binary, "--headless", "--data-dir", self.data, "--seed", "5", *options, "--script", "-"],
+                stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=log, text=True, cwd=self.dir.name)
         test.addCleanup(self.close)
         self.dumps = 0
 
@@ -127,6 +130,11 @@ class Player:
             self.send("wait 1.3")
         self.send("wait 1")
         return sum(len(pair) for pair in faces.values())
+
+    def log(self):
+        """What the game has logged so far."""
+        with open(self.log_path) as f:
+            return f.read()
 
     def stored(self, key):
         with sqlite3.connect(os.path.join(self.data, "store.db")) as db:

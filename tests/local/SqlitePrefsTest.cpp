@@ -100,7 +100,8 @@ TEST(SqlitePrefs, WritesAreOnDiskWithoutClosing) {
   const auto file = dir / "store.db";
   auto prefs = SqlitePrefs::open(file, log);
   prefs->setInt("scorearcade", 27);
-  // A second connection sees the write at once: nothing waits for a flush.
+  // A second connection sees the write as soon as the writer has made it: nothing waits for closing.
+  ASSERT_TRUE(prefs->waitUntilWritten());
   auto other = SqlitePrefs::open(file, log);
   EXPECT_EQ(other->getInt("scorearcade"), 27);
 }
@@ -194,22 +195,38 @@ bool anyKeptAside(const std::filesystem::path& folder) {
   return false;
 }
 
-TEST(SqlitePrefs, KeysWrittenTogetherAreAllKeptOrNoneWithAnErrorLine) {
+TEST(SqlitePrefs, KeysWrittenTogetherReachTheFileAllAtOnceAndAreKeptMeanwhile) {
   TempDir dir;
   Log log;
   const auto file = dir / "store.db";
-  SqlitePrefs::open(file, log)->setAll({{"time1", 99.5f}, {"txttime1", std::string("01:39.500")}});
+  {
+    auto first = SqlitePrefs::open(file, log);
+    first->setAll({{"time1", 99.5f}, {"txttime1", std::string("01:39.500")}});
+  }
   tamper(file,
          "CREATE TRIGGER refuse BEFORE INSERT ON prefs WHEN NEW.key = 'txttime1'"
          " BEGIN SELECT RAISE(ABORT, 'disk full'); END");
   auto prefs = SqlitePrefs::open(file, log);
-  EXPECT_FALSE(prefs->setAll({{"time1", 42.5f}, {"txttime1", std::string("00:42.500")}}));
-  EXPECT_EQ(prefs->getFloat("time1"), 99.5f) << "the first key of the group is not kept alone";
-  EXPECT_EQ(prefs->getString("txttime1"), "01:39.500");
-  EXPECT_TRUE(log.contains(LogLevel::Error, "Cannot save \"time1\", \"txttime1\": disk full"));
+  EXPECT_TRUE(prefs->setAll({{"time1", 42.5f}, {"txttime1", std::string("00:42.500")}}));
+  EXPECT_FALSE(prefs->waitUntilWritten());
+  EXPECT_TRUE(log.contains(LogLevel::Error,
+                           "Cannot save \"time1\", \"txttime1\" yet (disk full); kept for this run and tried again"));
+  EXPECT_EQ(prefs->getFloat("time1"), 42.5f) << "this run shows what it was told to keep";
+  EXPECT_EQ(prefs->getString("txttime1"), "00:42.500");
+  {
+    Log other;
+    auto outside = SqlitePrefs::open(file, other);
+    EXPECT_EQ(outside->getFloat("time1"), 99.5f) << "the first key of the group is not written alone";
+    EXPECT_EQ(outside->getString("txttime1"), "01:39.500");
+  }
 
-  EXPECT_TRUE(prefs->setAll({{"scorearcade", 27}, {"levelarcade", 1}})) << "the store goes on after a refusal";
-  EXPECT_EQ(SqlitePrefs::open(file, log)->getInt("levelarcade"), 1);
+  tamper(file, "DROP TRIGGER refuse");
+  EXPECT_TRUE(prefs->waitUntilWritten()) << "the refused change is tried again";
+  EXPECT_TRUE(log.contains(LogLevel::Info, "Saved \"time1\", \"txttime1\" after all"));
+  Log other;
+  auto outside = SqlitePrefs::open(file, other);
+  EXPECT_EQ(outside->getFloat("time1"), 42.5f);
+  EXPECT_EQ(outside->getString("txttime1"), "00:42.500");
 }
 
 TEST(SqlitePrefs, WrongTypedOrOutOfRangeValuesAreAbsentForEveryQuestionAndStayStored) {

@@ -47,13 +47,18 @@ std::vector<SqliteWriter::Report> SqliteWriter::close() {
 
 std::uint64_t SqliteWriter::submit(std::string what, Change change) {
   std::uint64_t ticket = 0;
+  bool told = false;
   {
     const std::lock_guard lock(mutex_);
     ticket = nextTicket_++;
     jobs_.push_back({ticket, std::move(what), std::move(change), 0, {}});
+    // Behind a refused change this one waits too, and the log says so now.
+    if (jobs_.front().refusals > 0) tellWaiting(jobs_.back(), jobs_.front().reason);
+    told = std::exchange(newReports_, false);
     askedToTry_ = true;
   }
   changed_.notify_all();
+  if (told && reported_) reported_();
   return ticket;
 }
 
@@ -120,16 +125,11 @@ void SqliteWriter::tryFirst(std::unique_lock<std::mutex>& lock) {
   lock.lock();
   if (!refusal) {
     std::optional<LogLine> line;
-    if (job.refusals > 0) line = LogLine{LogLevel::Info, "Saved " + job.what + " after all"};
+    if (!job.reason.empty()) line = LogLine{LogLevel::Info, "Saved " + job.what + " after all"};
     report({job.ticket, true, std::move(line)});
     jobs_.pop_front();
   } else {
-    if (job.refusals == 0) {
-      report({job.ticket, false,
-              LogLine{LogLevel::Error,
-                      "Cannot save " + job.what + " yet (" + refusal->reason + "); kept for this run and tried again"}});
-    }
-    job.reason = refusal->reason;
+    for (Job& waiting : jobs_) tellWaiting(waiting, refusal->reason);
     ++job.refusals;
     // SQLite has already waited for the lock; any other refusal waits a while.
     retryAt_ = refusal->busy ? Clock::now() : Clock::now() + pauseAfter(job.refusals);
@@ -142,6 +142,14 @@ void SqliteWriter::tryFirst(std::unique_lock<std::mutex>& lock) {
   lock.unlock();
   reported_();
   lock.lock();
+}
+
+void SqliteWriter::tellWaiting(Job& job, const std::string& reason) {
+  if (job.reason.empty()) {
+    report({job.ticket, false,
+            LogLine{LogLevel::Error, "Cannot save " + job.what + " yet (" + reason + "); kept for this run and tried again"}});
+  }
+  job.reason = reason;
 }
 
 void SqliteWriter::report(Report report) {

@@ -66,7 +66,7 @@ class SqliteWriter {
     std::string what;
     Change change;
     int refusals = 0;
-    std::string reason;
+    std::string reason;  // of the last refusal of it, or of the change before it in line
   };
 
   void run();
@@ -76,6 +76,8 @@ class SqliteWriter {
   // Begins, changes and commits; returns with landing held when it committed.
   std::optional<SqliteDatabase::Refusal> attempt(const Change& change, std::unique_lock<std::mutex>& landing);
   void report(Report report);
+  // Says that a change waits for the store, once for each change.
+  void tellWaiting(Job& job, const std::string& reason);
 
   SqliteDatabase db_;
   std::function<void()> reported_;
