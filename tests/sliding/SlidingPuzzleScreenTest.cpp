@@ -432,6 +432,20 @@ TEST(SlidingCompletion, TheNextPictureOpensAndAfterTheLastTheFirstAgain) {
   EXPECT_EQ(screen.game().tiles.front().mainTile.picture().name, "sliding_picture_1");
 }
 
+TEST(SlidingCompletion, ProgressThatAnotherCopyMadeMeanwhileIsNotSetBack) {
+  SlidingScreen screen(withLevel(1));
+  screen.open();
+  screen.host().prefs().setInt(sliding::keys::level, 5);  // the same store, played on further elsewhere
+  screen.game().slide = false;
+  screen.play(screen.solution());
+  screen.host().advance(2);
+  EXPECT_EQ(storedLevel(screen), 5);
+  screen.host().tap("endNext");
+  screen.host().frame();
+  screen.host().advance(1.5);
+  EXPECT_EQ(screen.host().text("levelLabel"), "- Level 6 -") << "the next picture is the store's";
+}
+
 TEST(SlidingCompletion, ReloadingBeforeTheEndShufflesTheSamePictureAgain) {
   SlidingScreen screen;
   screen.open();

@@ -171,6 +171,17 @@ TEST(WordSearchStart, AStoredLevelOutsideTheCategoryPlaysTheNearestLevel) {
   }
 }
 
+TEST(WordSearchEnd, ProgressThatAnotherCopyMadeMeanwhileIsNotSetBack) {
+  WordSearchScreen screen(stored({{keys::level(0), 1}}));
+  screen.open();
+  screen.choose(0);
+  screen.host().advance(1);
+  screen.host().prefs().setInt(keys::level(0), 3);  // the same store, played on further elsewhere
+  screen.game().endLevel();
+  EXPECT_EQ(screen.host().prefs().getInt(keys::level(0)), 3);
+  EXPECT_TRUE(screen.game().levelDone());
+}
+
 TEST(WordSearchStart, AStoredCategoryWhoseLevelIsPastTheLastStartsItAtOnce) {
   WordSearchScreen screen(stored({{std::string(keys::category), 1}, {keys::level(0), 5}}));
   screen.host().load(shell::screens::wordSearch);

@@ -60,7 +60,6 @@ void SqlitePrefs::keep(const std::vector<PrefWrite>& writes, std::uint64_t ticke
 bool SqlitePrefs::setAll(const std::vector<PrefWrite>& writes) {
   if (writes.empty()) return true;
   if (!writer_) return writeHere(writes);
-  settle();
   const std::uint64_t ticket = writer_->submit(namedKeys(writes), [writes](SqliteDatabase& db) {
     return PrefsTable(db).writeEach(writes);
   });
@@ -68,6 +67,7 @@ bool SqlitePrefs::setAll(const std::vector<PrefWrite>& writes) {
   InFlight flight;
   for (const PrefWrite& entry : writes) flight.keys.push_back(entry.key);
   inFlight_.emplace(ticket, std::move(flight));
+  settle();  // a change that must wait behind another is named in the log at once
   return true;
 }
 
@@ -88,6 +88,7 @@ std::vector<PrefWrite> SqlitePrefs::update(const PrefDecision& decide, PrefRevis
   InFlight flight{{}, writes, written, std::move(revised)};
   for (const PrefWrite& entry : writes) flight.keys.push_back(entry.key);
   inFlight_.emplace(ticket, std::move(flight));
+  settle();
   return writes;
 }
 
