@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "MemoryHarness.h"
+#include "platform/local/SqlitePrefs.h"
 
 namespace {
 
@@ -183,6 +184,40 @@ TEST(FixedWin, FirstEasyGameSetsTheBestTimeAndSubmitsMilliseconds) {
   for (const char* line : {"Tiempo Record: 42.5", "Tiempo Record: 00:42.500", "TIME: 42500", "TIME LONG: 42500"}) {
     EXPECT_TRUE(memory.host().logged(line)) << line;
   }
+}
+
+// A store that decides as the game's store does, and later, as a second copy
+// of the game on the same file can make it, says the change came out otherwise.
+class RevisingPrefs final : public platform::Prefs {
+ public:
+  explicit RevisingPrefs(std::unique_ptr<platform::Prefs> inner) : inner_(std::move(inner)) {}
+  std::optional<std::int32_t> findInt(std::string_view key) override { return inner_->findInt(key); }
+  std::optional<float> findFloat(std::string_view key) override { return inner_->findFloat(key); }
+  std::optional<std::string> findString(std::string_view key) override { return inner_->findString(key); }
+  bool setAll(const std::vector<platform::PrefWrite>& writes) override { return inner_->setAll(writes); }
+  std::vector<platform::PrefWrite> update(const platform::PrefDecision& decide, platform::PrefRevision revised) override {
+    revised_ = std::move(revised);
+    return Prefs::update(decide);
+  }
+  void revise(const std::vector<platform::PrefWrite>& written) { revised_(written); }
+
+ private:
+  std::unique_ptr<platform::Prefs> inner_;
+  platform::PrefRevision revised_;
+};
+
+TEST(FixedWin, ARecordThatAnotherCopyBeatMeanwhileIsNoLongerAnnounced) {
+  platform::Log storeLog;
+  auto store = std::make_shared<RevisingPrefs>(platform::local::SqlitePrefs::inMemory(storeLog));
+  MemorySetup setup = easyInSixteenths();
+  setup.prefs = store;
+  Memory memory(setup);
+  winEasyInFortyTwoAndAHalf(memory);
+  ASSERT_TRUE(memory.host().visible("tituloRecord"));
+  store->revise({});
+  memory.host().frame();
+  EXPECT_FALSE(memory.host().visible("tituloRecord"));
+  EXPECT_TRUE(memory.host().logged("Another copy of the game holds a better record; this result is not one"));
 }
 
 TEST(FixedWin, EqualTimeIsNoRecord) {

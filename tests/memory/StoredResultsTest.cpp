@@ -50,9 +50,9 @@ struct LadderCase {
 };
 void PrintTo(const LadderCase& c, std::ostream* os) { *os << c.name; }
 
-class LadderWin : public ::testing::TestWithParam<LadderCase> {};
+class StoredLadderWin : public ::testing::TestWithParam<LadderCase> {};
 
-TEST_P(LadderWin, RecordOnlyIfBetterThanStoredAndProgressOnlyFromWhereTheLevelBegan) {
+TEST_P(StoredLadderWin, RecordOnlyIfBetterThanStoredAndProgressOnlyFromWhereTheLevelBegan) {
   StoredValues stored(GetParam().stored);
   EXPECT_EQ(memory::ladderWinWrites(stored, GetParam().win), GetParam().expected);
 }
@@ -60,7 +60,7 @@ TEST_P(LadderWin, RecordOnlyIfBetterThanStoredAndProgressOnlyFromWhereTheLevelBe
 const Stored kAtLevelTwo{{"Memory Puzzle Level", 1}, {"Memory Puzzle Score", 100}};
 
 INSTANTIATE_TEST_SUITE_P(
-    Stored, LadderWin,
+    Stored, StoredLadderWin,
     ::testing::Values(
         LadderCase{"first_record_and_the_next_level",
                    kAtLevelTwo,
@@ -119,15 +119,15 @@ struct MoveCase {
 };
 void PrintTo(const MoveCase& c, std::ostream* os) { *os << c.name; }
 
-class LadderMove : public ::testing::TestWithParam<MoveCase> {};
+class StoredLadderMove : public ::testing::TestWithParam<MoveCase> {};
 
-TEST_P(LadderMove, OnlyWhileTheLadderStandsWhereTheLevelBegan) {
+TEST_P(StoredLadderMove, OnlyWhileTheLadderStandsWhereTheLevelBegan) {
   StoredValues stored(GetParam().stored);
   EXPECT_EQ(memory::ladderMoveWrites(stored, GetParam().from, GetParam().to), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Stored, LadderMove,
+    Stored, StoredLadderMove,
     ::testing::Values(MoveCase{"reset_after_a_loss", kAtLevelTwo, {1, 100}, {0, 0},
                                {w("Memory Puzzle Level", 0), w("Memory Puzzle Score", 0)}},
                       MoveCase{"retry_with_the_score_kept", kAtLevelTwo, {1, 100}, {1, 115},
@@ -148,9 +148,9 @@ struct FixedCase {
 };
 void PrintTo(const FixedCase& c, std::ostream* os) { *os << c.name; }
 
-class FixedWin : public ::testing::TestWithParam<FixedCase> {};
+class StoredFixedWin : public ::testing::TestWithParam<FixedCase> {};
 
-TEST_P(FixedWin, OnlyAFirstOrShorterTimeThanTheStoredOneIsWritten) {
+TEST_P(StoredFixedWin, OnlyAFirstOrShorterTimeThanTheStoredOneIsWritten) {
   StoredValues stored(GetParam().stored);
   const memory::FixedWin win{{}, 1, GetParam().seconds, "00:42.500"};
   const Writes expected = GetParam().record ? Writes{w("time1", GetParam().seconds), w("txttime1", std::string("00:42.500"))}
@@ -158,7 +158,7 @@ TEST_P(FixedWin, OnlyAFirstOrShorterTimeThanTheStoredOneIsWritten) {
   EXPECT_EQ(memory::fixedWinWrites(stored, win), expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Stored, FixedWin,
+INSTANTIATE_TEST_SUITE_P(Stored, StoredFixedWin,
                          ::testing::Values(FixedCase{"none_stored", {}, 42.5f, true},
                                            FixedCase{"shorter_than_stored", {{"time1", 50.0f}}, 42.5f, true},
                                            FixedCase{"a_faster_one_written_meanwhile_stays", {{"time1", 30.0f}}, 42.5f,
@@ -169,7 +169,7 @@ INSTANTIATE_TEST_SUITE_P(Stored, FixedWin,
                                                      true}),
                          testing_support::ByName{});
 
-TEST(FixedWinCount, CountsOnFromTheStoredCountAndOnlyWhenCounting) {
+TEST(StoredWinCount, CountsOnFromTheStoredCountAndOnlyWhenCounting) {
   StoredValues stored({{"numpartidas", 12}, {"time1", 30.0f}});
   EXPECT_EQ(memory::fixedWinWrites(stored, {{4}, 1, 42.5f, "00:42.500"}), (Writes{w("numpartidas", 13)}));
   EXPECT_EQ(memory::fixedWinWrites(stored, {{}, 1, 42.5f, "00:42.500"}), Writes{});
