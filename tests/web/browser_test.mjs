@@ -583,6 +583,7 @@ async function play(game, url, reference) {
   if (best !== wonTime) fail(`after the reload the easy record shows ${JSON.stringify(best)}, not the ${wonTime} won`);
   await checkFullStorageShowsRecords(game, url, wonTime);
   await checkLoneSurrogatesStored(game, url);
+  await checkTwoTabs(game, url);
 
   // A fresh page deals the sudoku the headless program's second run deals.
   await game.open(url);
@@ -645,6 +646,35 @@ async function checkLoneSurrogatesStored(game, url) {
   const shown = firstText(named(records, 'TimeEasy') ?? fail('the records show no TimeEasy'));
   const expected = 'lone\uFFFDA low\uFFFDB pair\uD83D\uDE00 end\uFFFD';
   if (shown !== expected) fail(`a stored lone surrogate shows as ${JSON.stringify(shown)}, not ${JSON.stringify(expected)}`);
+}
+
+// Two tabs of the game on one storage: the second's clock runs while the
+// first plays a whole easy game, so its win is slower, and it must neither
+// replace the first's record nor be announced as one.
+async function checkTwoTabs(game, url) {
+  await game.page.evaluate(() => ['time1', 'txttime1'].forEach((key) => window.localStorage.removeItem(`zelquor.pref.${key}`)));
+  const second = new GamePage(await game.page.context().newPage(), game.outDir);
+  try {
+    await game.open(url);
+    await second.open(url);
+    const firstPairs = checkPairs(cardsByFace(await openMemoryGame(game, 'botonEasy')));
+    const secondPairs = checkPairs(cardsByFace(await openMemoryGame(second, 'botonEasy')));
+    await clearPairs(second, secondPairs.slice(0, 1));
+    await clearPairs(game, firstPairs);
+    const faster = named(await waitForWin(game), 'txtTime').text;
+    if (!named(await game.dump(), 'tituloRecord')?.visible) fail('the first tab\'s win is not announced as a record');
+    await clearPairs(second, secondPairs.slice(1));
+    const secondWin = await waitForWin(second);
+    const slower = named(secondWin, 'txtTime').text;
+    if (!(slower > faster)) fail(`the second tab won in ${slower}, not slower than the first's ${faster}`);
+    if (named(secondWin, 'tituloRecord')?.visible) fail(`the second tab announces its slower ${slower} as a record`);
+    const stored = await second.page.evaluate(() => window.localStorage.getItem('zelquor.pref.txttime1'));
+    if (stored !== `string:${faster}`) fail(`after two tabs won the stored best is ${stored}, not the first tab's ${faster}`);
+    second.checkNoPageError();
+    if (second.consoleErrors.length) fail(`the second tab logged errors: ${second.consoleErrors.join(' | ')}`);
+  } finally {
+    await second.page.close();
+  }
 }
 
 // With the clock running, a hidden page draws no frame at all, and one shown
