@@ -2,13 +2,16 @@
 
 #include <sqlite3.h>
 
+#include <atomic>
+
 // While alive, the default SQLite file system with one fault for the files
 // it opens as main databases, as a read-only mount or a failing disk gives.
 class FaultyVfs {
  public:
   enum class Fault {
     readOnly,          // opened read-only without a word, as SQLite does for a file it may not change
-    readsFailPastPage  // the first page reads, every later one fails as a vanished device does
+    readsFailPastPage,  // the first page reads, every later one fails as a vanished device does
+    diskFull            // while full, every write fails as a full disk's does
   };
 
   explicit FaultyVfs(Fault fault) : fault_(fault), inner_(sqlite3_vfs_find(nullptr)) {
@@ -20,6 +23,7 @@ class FaultyVfs {
     sqlite3_vfs_register(&vfs_, 1);
   }
   ~FaultyVfs() { sqlite3_vfs_unregister(&vfs_); }
+  void setFull(bool full) { full_ = full; }
   FaultyVfs(const FaultyVfs&) = delete;
   FaultyVfs& operator=(const FaultyVfs&) = delete;
 
@@ -30,6 +34,7 @@ class FaultyVfs {
     sqlite3_file base;
     sqlite3_file* real;
     bool readsFail;
+    FaultyVfs* owner;
   };
 
   static sqlite3_file* real(sqlite3_file* file) { return reinterpret_cast<ShimFile*>(file)->real; }
@@ -42,6 +47,12 @@ class FaultyVfs {
   static int read(sqlite3_file* file, void* into, int amount, sqlite3_int64 offset) {
     if (reinterpret_cast<ShimFile*>(file)->readsFail && offset >= kPageSize) return SQLITE_IOERR_READ;
     return forward<&sqlite3_io_methods::xRead>(file, into, amount, offset);
+  }
+
+  static int write(sqlite3_file* file, const void* from, int amount, sqlite3_int64 offset) {
+    const FaultyVfs* owner = reinterpret_cast<ShimFile*>(file)->owner;
+    if (owner->fault_ == Fault::diskFull && owner->full_) return SQLITE_FULL;
+    return forward<&sqlite3_io_methods::xWrite>(file, from, amount, offset);
   }
 
   static int open(sqlite3_vfs* vfs, sqlite3_filename name, sqlite3_file* file, int flags, int* outFlags) {
@@ -58,6 +69,7 @@ class FaultyVfs {
       return opened;
     }
     shim->readsFail = mainDb && self->fault_ == Fault::readsFailPastPage;
+    shim->owner = self;
     file->pMethods = methods();
     return opened;
   }
@@ -67,7 +79,7 @@ class FaultyVfs {
       3,
       &forward<&sqlite3_io_methods::xClose>,
       &read,
-      &forward<&sqlite3_io_methods::xWrite, const void*, int, sqlite3_int64>,
+      &write,
       &forward<&sqlite3_io_methods::xTruncate, sqlite3_int64>,
       &forward<&sqlite3_io_methods::xSync, int>,
       &forward<&sqlite3_io_methods::xFileSize, sqlite3_int64*>,
@@ -88,6 +100,7 @@ class FaultyVfs {
   }
 
   Fault fault_;
+  std::atomic<bool> full_{false};
   sqlite3_vfs* inner_;
   sqlite3_vfs vfs_{};
 };

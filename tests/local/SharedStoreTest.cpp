@@ -5,6 +5,7 @@
 
 #include <sqlite3.h>
 
+#include "FaultyVfs.h"
 #include "TempDir.h"
 #include "platform/CallbackQueue.h"
 #include "platform/Log.h"
@@ -124,6 +125,22 @@ TEST(SharedStore, ADecisionThatComesOutTheSameIsNotRevised) {
   EXPECT_EQ(revisions, 0);
   EXPECT_EQ(timeInFile(store.file), 60.0f);
   EXPECT_TRUE(store.prefs->update(bestTime(61)).empty()) << "a slower time decides nothing";
+}
+
+TEST(SharedStore, AFullDiskKeepsTheChangeForThisRunAndWritesItOnceThereIsRoom) {
+  FaultyVfs disk(FaultyVfs::Fault::diskFull);
+  Store store;
+  disk.setFull(true);
+  store.prefs->setAll({{"time1", 42.5f}, {"txttime1", std::string("00:42.500")}});
+  EXPECT_FALSE(store.prefs->waitUntilWritten());
+  EXPECT_TRUE(store.log.contains(LogLevel::Error, "Cannot save \"time1\", \"txttime1\" yet (database or disk is full); "
+                                                  "kept for this run and tried again"));
+  EXPECT_EQ(store.prefs->getFloat("time1"), 42.5f);
+  EXPECT_EQ(store.prefs->getString("txttime1"), "00:42.500");
+
+  disk.setFull(false);
+  EXPECT_TRUE(store.prefs->waitUntilWritten());
+  EXPECT_EQ(timeInFile(store.file), 42.5f);
 }
 
 TEST(SharedStore, ClosingWhileTheStoreIsStillLockedSaysWhatWasNotSaved) {
