@@ -28,14 +28,10 @@ std::optional<StoredValue> SqlitePrefs::current(std::string_view key) {
   settle();
   if (const auto kept = kept_.find(key); kept != kept_.end()) return storedForm(kept->second.value);
   PrefsTable::Row row = table_.row(key);
-  if (row.answered) {
-    seen_.insert_or_assign(std::string(key), row.value);
-    return std::move(row.value);
+  if (!row.answered) {
+    db_.log().error("Cannot read \"" + std::string(key) + "\" from the store (" + db_.lastError() + "); reading it as absent");
   }
-  const auto seen = seen_.find(key);
-  db_.log().error("Cannot read \"" + std::string(key) + "\" from the store (" + db_.lastError() + ")" +
-                  (seen == seen_.end() ? "; reading it as absent" : "; using what it held before"));
-  return seen == seen_.end() ? std::nullopt : seen->second;
+  return std::move(row.value);
 }
 
 std::optional<std::int32_t> SqlitePrefs::findInt(std::string_view key) { return intOf(current(key), key, db_.log()); }

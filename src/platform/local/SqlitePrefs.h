@@ -66,8 +66,6 @@ class SqlitePrefs final : public Prefs {
   SqliteDatabase db_;
   PrefsTable table_;
   std::map<std::string, Kept, std::less<>> kept_;
-  // The last answer the file gave for each key, for a moment it cannot answer.
-  std::map<std::string, std::optional<StoredValue>, std::less<>> seen_;
   std::map<std::uint64_t, InFlight> inFlight_;
   CallbackQueue* results_;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
