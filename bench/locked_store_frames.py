@@ -10,7 +10,6 @@ took over 50 ms), what the log said, and what the file holds at the end.
 
 Usage: bench/locked_store_frames.py [build/zelquor] [--presses N]"""
 import argparse
-import json
 import os
 import sqlite3
 import statistics
@@ -22,6 +21,7 @@ import time
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e"))
 from frame_times import read_report  # noqa: E402
+from window_points import window_centre  # noqa: E402
 from xvfb import start_xvfb  # noqa: E402
 
 WIDTH, HEIGHT = 540, 960
@@ -37,17 +37,7 @@ def centres(binary, work):
                     "--script", "-"], input=script, text=True, check=True, capture_output=True)
 
     def centre(dump_file, name):
-        with open(dump_file) as f:
-            dump = json.load(f)
-        stack = [dump["root"]]
-        while stack:
-            element = stack.pop()
-            if element["name"] == name and element["visible"]:
-                x, y, w, h = element["rect"]
-                scale = WIDTH / dump["canvas"][0]
-                return round((x + w / 2) * scale), round(HEIGHT - (y + h / 2) * scale)
-            stack.extend(element["children"])
-        sys.exit(f"no shown {name} in {dump_file}")
+        return window_centre(dump_file, name, WIDTH, HEIGHT) or sys.exit(f"no shown {name} in {dump_file}")
 
     return centre(menu, "botonSettings"), centre(settings, "botonSound"), centre(settings, "botonBack")
 

@@ -11,7 +11,6 @@ the engine's frame, the drawing and the present.
 
 Usage: bench/resize_frames.py [build/zelquor] [--steps N] [--screens botonHard ...]"""
 import argparse
-import json
 import os
 import statistics
 import subprocess
@@ -22,6 +21,7 @@ import time
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e"))
 from frame_times import read_report  # noqa: E402
+from window_points import window_centre  # noqa: E402
 from xvfb import start_xvfb  # noqa: E402
 
 PORTRAIT = (1080, 1920)
@@ -39,16 +39,9 @@ def button_centre(binary, name, work):
     subprocess.run([binary, "--headless", "--window", f"{PORTRAIT[0]}x{PORTRAIT[1]}", "--data-dir",
                     os.path.join(work, "twin"), "--script", "-"], input=script, text=True, check=True,
                    capture_output=True)
-    with open(dump_file) as f:
-        dump = json.load(f)
-    stack = [dump["root"]]
-    while stack:
-        element = stack.pop()
-        if element["name"] == name and element["visible"]:
-            x, y, w, h = element["rect"]
-            scale = PORTRAIT[0] / dump["canvas"][0]
-            return round((x + w / 2) * scale), round(PORTRAIT[1] - (y + h / 2) * scale)
-        stack.extend(element["children"])
+    centre = window_centre(dump_file, name, *PORTRAIT)
+    if centre is not None:
+        return centre
     sys.exit(f"no shown {name} on the menu")
 
 
