@@ -66,7 +66,9 @@ class Prefs : public PrefReader {
 
   bool setInt(std::string_view key, std::int32_t value) { return setAll({{std::string(key), value}}); }
   bool setFloat(std::string_view key, float value) { return setAll({{std::string(key), value}}); }
-  bool setString(std::string_view key, std::string_view value) { return setAll({{std::string(key), std::string(value)}}); }
+  bool setString(std::string_view key, std::string_view value) {
+    return setAll({{std::string(key), std::string(value)}});
+  }
 };
 
 // Progress that moves on only from where this run found it: another copy of

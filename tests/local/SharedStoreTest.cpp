@@ -2,7 +2,6 @@
 // it makes between this run's read and its write, costs this run nothing it
 // shows and loses nothing it keeps.
 #include <gtest/gtest.h>
-
 #include <sqlite3.h>
 
 #include "FaultyVfs.h"
@@ -33,7 +32,9 @@ class Outsider {
   Outsider(const Outsider&) = delete;
   Outsider& operator=(const Outsider&) = delete;
 
-  void run(const char* sql) { ASSERT_EQ(sqlite3_exec(db_, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db_); }
+  void run(const char* sql) {
+    ASSERT_EQ(sqlite3_exec(db_, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db_);
+  }
   void lock() { run("BEGIN EXCLUSIVE"); }
 
  private:
@@ -78,11 +79,12 @@ TEST(SharedStore, AChangeWhileAnotherProgramHoldsTheLockIsKeptAndWrittenOnceItGo
   EXPECT_EQ(store.prefs->getFloat("time1"), 42.5f) << "this run reads what it keeps";
   EXPECT_FALSE(store.prefs->waitUntilWritten());
   EXPECT_TRUE(store.log.contains(
-      LogLevel::Error, "Cannot save \"time1\", \"txttime1\" yet (database is locked); kept for this run and tried again"));
+      LogLevel::Error,
+      "Cannot save \"time1\", \"txttime1\" yet (database is locked); kept for this run and tried again"));
   EXPECT_EQ(timeInFile(store.file), 99.5f);
   store.prefs->setString("sonido", "off");
-  EXPECT_TRUE(store.log.contains(
-      LogLevel::Error, "Cannot save \"sonido\" yet (database is locked); kept for this run and tried again"))
+  EXPECT_TRUE(store.log.contains(LogLevel::Error,
+                                 "Cannot save \"sonido\" yet (database is locked); kept for this run and tried again"))
       << "a change behind a waiting one is named at once";
   EXPECT_EQ(store.prefs->getString("sonido"), "off");
 
@@ -133,8 +135,9 @@ TEST(SharedStore, AFullDiskKeepsTheChangeForThisRunAndWritesItOnceThereIsRoom) {
   disk.setFull(true);
   store.prefs->setAll({{"time1", 42.5f}, {"txttime1", std::string("00:42.500")}});
   EXPECT_FALSE(store.prefs->waitUntilWritten());
-  EXPECT_TRUE(store.log.contains(LogLevel::Error, "Cannot save \"time1\", \"txttime1\" yet (database or disk is full); "
-                                                  "kept for this run and tried again"));
+  EXPECT_TRUE(store.log.contains(LogLevel::Error,
+                                 "Cannot save \"time1\", \"txttime1\" yet (database or disk is full); "
+                                 "kept for this run and tried again"));
   EXPECT_EQ(store.prefs->getFloat("time1"), 42.5f);
   EXPECT_EQ(store.prefs->getString("txttime1"), "00:42.500");
 
@@ -149,8 +152,8 @@ TEST(SharedStore, ClosingWhileTheStoreIsStillLockedSaysWhatWasNotSaved) {
   outsider.lock();
   store.prefs->setInt("numpartidas", 5);
   store.prefs.reset();
-  EXPECT_TRUE(store.log.contains(LogLevel::Error,
-                                 "Could not save \"numpartidas\" before closing (database is locked)"));
+  EXPECT_TRUE(
+      store.log.contains(LogLevel::Error, "Could not save \"numpartidas\" before closing (database is locked)"));
 }
 
 TEST(SharedStore, TheWriterTellsTheFrameLoopThroughTheResults) {

@@ -64,7 +64,6 @@ class PrefsTable final : public PrefReader {
   // Writes them in a transaction of their own; why SQLite refused, nothing written then.
   std::optional<Refusal> writeAll(const std::vector<PrefWrite>& writes);
 
-
  private:
   bool write(const PrefWrite& entry);
 

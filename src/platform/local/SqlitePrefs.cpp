@@ -29,7 +29,8 @@ std::optional<StoredValue> SqlitePrefs::current(std::string_view key) {
   if (const auto kept = kept_.find(key); kept != kept_.end()) return storedForm(kept->second.value);
   PrefsTable::Row row = table_.row(key);
   if (!row.answered) {
-    db_.log().error("Cannot read \"" + std::string(key) + "\" from the store (" + db_.lastError() + "); reading it as absent");
+    db_.log().error("Cannot read \"" + std::string(key) + "\" from the store (" + db_.lastError() +
+                    "); reading it as absent");
   }
   return std::move(row.value);
 }
@@ -56,9 +57,8 @@ void SqlitePrefs::keep(const std::vector<PrefWrite>& writes, std::uint64_t ticke
 bool SqlitePrefs::setAll(const std::vector<PrefWrite>& writes) {
   if (writes.empty()) return true;
   if (!writer_) return writeHere(writes);
-  const std::uint64_t ticket = writer_->submit(namedKeys(writes), [writes](SqliteDatabase& db) {
-    return PrefsTable(db).writeEach(writes);
-  });
+  const std::uint64_t ticket =
+      writer_->submit(namedKeys(writes), [writes](SqliteDatabase& db) { return PrefsTable(db).writeEach(writes); });
   keep(writes, ticket);
   InFlight flight;
   for (const PrefWrite& entry : writes) flight.keys.push_back(entry.key);

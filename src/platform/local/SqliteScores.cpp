@@ -34,19 +34,19 @@ bool SqliteScores::add(std::string_view leaderboard, std::int64_t value, std::in
     return !refusal;
   }
   settle();
-  const std::uint64_t ticket =
-      writer_->submit("the score for " + std::string(leaderboard),
-                      [board = std::string(leaderboard), entry](SqliteDatabase& db) { return insert(db, board, entry); });
+  const std::uint64_t ticket = writer_->submit(
+      "the score for " + std::string(leaderboard),
+      [board = std::string(leaderboard), entry](SqliteDatabase& db) { return insert(db, board, entry); });
   unwritten_.push_back({ticket, std::string(leaderboard), entry});
   return true;
 }
 
 std::vector<LeaderboardEntry> SqliteScores::best(std::string_view leaderboard, bool lowestFirst, int count) {
-  if (writer_) return writer_->whileNothingLands([&] {
+  if (!writer_) return bestNow(leaderboard, lowestFirst, count);
+  return writer_->whileNothingLands([&] {
     settle();
     return bestNow(leaderboard, lowestFirst, count);
   });
-  return bestNow(leaderboard, lowestFirst, count);
 }
 
 std::vector<LeaderboardEntry> SqliteScores::bestNow(std::string_view leaderboard, bool lowestFirst, int count) {
@@ -72,11 +72,11 @@ std::vector<LeaderboardEntry> SqliteScores::bestNow(std::string_view leaderboard
 }
 
 std::int64_t SqliteScores::count(std::string_view leaderboard) {
-  if (writer_) return writer_->whileNothingLands([&] {
+  if (!writer_) return countNow(leaderboard);
+  return writer_->whileNothingLands([&] {
     settle();
     return countNow(leaderboard);
   });
-  return countNow(leaderboard);
 }
 
 std::int64_t SqliteScores::countNow(std::string_view leaderboard) {

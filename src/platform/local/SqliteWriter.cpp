@@ -39,7 +39,8 @@ std::vector<SqliteWriter::Report> SqliteWriter::close() {
   thread_.join();
   for (const Job& job : jobs_) {
     const std::string reason = job.reason.empty() ? "no time was left" : job.reason;
-    reports_.push_back({job.ticket, false, LogLine{LogLevel::Error, "Could not save " + job.what + " before closing (" + reason + ")"}});
+    reports_.push_back({job.ticket, false,
+                        LogLine{LogLevel::Error, "Could not save " + job.what + " before closing (" + reason + ")"}});
   }
   jobs_.clear();
   return std::exchange(reports_, {});
@@ -147,7 +148,8 @@ void SqliteWriter::tryFirst(std::unique_lock<std::mutex>& lock) {
 void SqliteWriter::tellWaiting(Job& job, const std::string& reason) {
   if (job.reason.empty()) {
     report({job.ticket, false,
-            LogLine{LogLevel::Error, "Cannot save " + job.what + " yet (" + reason + "); kept for this run and tried again"}});
+            LogLine{LogLevel::Error,
+                    "Cannot save " + job.what + " yet (" + reason + "); kept for this run and tried again"}});
   }
   job.reason = reason;
 }
