@@ -50,8 +50,10 @@ bool SqlitePrefs::writeHere(const std::vector<PrefWrite>& writes) {
   return false;
 }
 
-void SqlitePrefs::keep(const std::vector<PrefWrite>& writes, std::uint64_t ticket) {
-  for (const PrefWrite& entry : writes) kept_.insert_or_assign(entry.key, Kept{entry.value, ticket});
+void SqlitePrefs::track(std::uint64_t ticket, InFlight flight) {
+  for (const PrefWrite& entry : flight.decided) kept_.insert_or_assign(entry.key, Kept{entry.value, ticket});
+  inFlight_.emplace(ticket, std::move(flight));
+  settle();  // a change that must wait behind another is named in the log at once
 }
 
 bool SqlitePrefs::setAll(const std::vector<PrefWrite>& writes) {
@@ -59,32 +61,26 @@ bool SqlitePrefs::setAll(const std::vector<PrefWrite>& writes) {
   if (!writer_) return writeHere(writes);
   const std::uint64_t ticket =
       writer_->submit(namedKeys(writes), [writes](SqliteDatabase& db) { return PrefsTable(db).writeEach(writes); });
-  keep(writes, ticket);
-  InFlight flight;
-  for (const PrefWrite& entry : writes) flight.keys.push_back(entry.key);
-  inFlight_.emplace(ticket, std::move(flight));
-  settle();  // a change that must wait behind another is named in the log at once
+  track(ticket, {writes, nullptr, {}});
   return true;
 }
 
+// A decision to write nothing is not asked again: a better record or a ladder
+// moved on elsewhere stays so.
 std::vector<PrefWrite> SqlitePrefs::update(const PrefDecision& decide, PrefRevision revised) {
   std::vector<PrefWrite> writes = decide(*this);
+  if (writes.empty()) return writes;
   if (!writer_) {
     writeHere(writes);
     return writes;
   }
   auto written = std::make_shared<std::vector<PrefWrite>>();
-  const std::uint64_t ticket =
-      writer_->submit(writes.empty() ? "a change" : namedKeys(writes), [decide, written](SqliteDatabase& db) {
-        PrefsTable table(db);
-        *written = decide(table);
-        return table.writeEach(*written);
-      });
-  keep(writes, ticket);
-  InFlight flight{{}, writes, written, std::move(revised)};
-  for (const PrefWrite& entry : writes) flight.keys.push_back(entry.key);
-  inFlight_.emplace(ticket, std::move(flight));
-  settle();
+  const std::uint64_t ticket = writer_->submit(namedKeys(writes), [decide, written](SqliteDatabase& db) {
+    PrefsTable table(db);
+    *written = decide(table);
+    return table.writeEach(*written);
+  });
+  track(ticket, {writes, written, std::move(revised)});
   return writes;
 }
 
@@ -107,8 +103,8 @@ void SqlitePrefs::apply(const std::vector<SqliteWriter::Report>& reports) {
     if (flight == inFlight_.end()) continue;
     InFlight landed = std::move(flight->second);
     inFlight_.erase(flight);
-    for (const std::string& key : landed.keys) {
-      const auto kept = kept_.find(key);
+    for (const PrefWrite& entry : landed.decided) {
+      const auto kept = kept_.find(entry.key);
       if (kept != kept_.end() && kept->second.ticket == ticket) kept_.erase(kept);
     }
     if (!landed.written || *landed.written == landed.decided || !landed.revised) continue;

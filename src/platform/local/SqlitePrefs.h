@@ -49,15 +49,15 @@ class SqlitePrefs final : public Prefs {
     std::uint64_t ticket;
   };
   struct InFlight {
-    std::vector<std::string> keys;
-    std::vector<PrefWrite> decided;
+    std::vector<PrefWrite> decided;  // what this run reads until the change lands
     std::shared_ptr<std::vector<PrefWrite>> written;  // filled on the writer's thread; none for a plain write
     PrefRevision revised;
   };
 
   // The value this run reads: a change not yet in the file, else the file's.
   std::optional<StoredValue> current(std::string_view key);
-  void keep(const std::vector<PrefWrite>& writes, std::uint64_t ticket);
+  // Keeps the decided values for this run until the change lands.
+  void track(std::uint64_t ticket, InFlight flight);
   bool writeHere(const std::vector<PrefWrite>& writes);
   // Takes in what the writer reports: landed changes are read from the file again.
   void settle();
