@@ -121,11 +121,15 @@ def stored_level(data):
 
 
 def changes(read, before):
-    """Whether a reading comes to differ from before by the deadline."""
+    """Whether a reading comes to differ from before by the deadline. The first differing
+    reading counts: a card turned up beside another that does not match it turns back down
+    at once, and a second look may come too late to see it."""
     deadline = time.monotonic() + DEADLINE
-    while read() == before and time.monotonic() < deadline:
+    while time.monotonic() < deadline:
+        if read() != before:
+            return True
         time.sleep(0.1)
-    return read() != before
+    return False
 
 
 def check_turned(env, display, window, clock, card):
