@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <thread>
+
 #include "FaultyVfs.h"
 #include "TempDir.h"
 #include "platform/CallbackQueue.h"
@@ -166,6 +168,7 @@ TEST(SharedStore, TheWriterTellsTheFrameLoopThroughTheResults) {
   // Nothing asks the store again: the writer's news reach the log through the results.
   while (store.log.lines(LogLevel::Info).empty()) {
     for (const auto& deliver : store.results.takeDue()) deliver();
+    std::this_thread::yield();
   }
   EXPECT_TRUE(store.log.contains(LogLevel::Info, "Saved \"numpartidas\" after all"));
 }
