@@ -21,8 +21,7 @@ import time
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e"))
 from frame_times import read_report  # noqa: E402
-from window_points import window_centre  # noqa: E402
-from xvfb import start_xvfb  # noqa: E402
+from window_points import window_centre, window_display  # noqa: E402
 
 WIDTH, HEIGHT = 540, 960
 SLOW_MS = 50
@@ -47,13 +46,7 @@ def main():
     parser.add_argument("binary", nargs="?", default="build/zelquor")
     parser.add_argument("--presses", type=int, default=8, help="presses of the sound switch while locked")
     args = parser.parse_args()
-    started = start_xvfb(f"{WIDTH}x{HEIGHT}x24")
-    if started is None:
-        sys.exit("Xvfb did not start")
-    xvfb, display = started
-    env = {**os.environ, "DISPLAY": display, "SDL_AUDIODRIVER": "dummy"}
-    xdotool = lambda *a: subprocess.run(["xdotool", *a], env=env, capture_output=True, text=True, check=True,
-                                        timeout=30).stdout
+    xvfb, env, xdotool = window_display(f"{WIDTH}x{HEIGHT}x24")
     with tempfile.TemporaryDirectory() as work:
         settings, sound, back = centres(args.binary, work)
         report, log = os.path.join(work, "frames.tsv"), os.path.join(work, "log.txt")

@@ -21,8 +21,7 @@ import time
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e"))
 from frame_times import read_report  # noqa: E402
-from window_points import window_centre  # noqa: E402
-from xvfb import start_xvfb  # noqa: E402
+from window_points import window_centre, window_display  # noqa: E402
 
 PORTRAIT = (1080, 1920)
 LANDSCAPE = (1920, 1080)
@@ -51,13 +50,7 @@ def main():
     parser.add_argument("--steps", type=int, default=12, help="resize steps each way")
     parser.add_argument("--screens", nargs="+", default=SCREENS, help="the menu buttons of the screens to resize")
     args = parser.parse_args()
-    started = start_xvfb("2000x2000x24")  # room for the window at 1080 x 1920 and 1920 x 1080
-    if started is None:
-        sys.exit("Xvfb did not start")
-    xvfb, display = started
-    env = {**os.environ, "DISPLAY": display, "SDL_AUDIODRIVER": "dummy"}
-    xdotool = lambda *a: subprocess.run(["xdotool", *a], env=env, capture_output=True, text=True, check=True,
-                                        timeout=30).stdout
+    xvfb, env, xdotool = window_display("2000x2000x24")  # room for the window at 1080 x 1920 and 1920 x 1080
     with tempfile.TemporaryDirectory() as work:
         centres = {name: button_centre(args.binary, name, work) for name in args.screens}
         report = os.path.join(work, "frames.tsv")

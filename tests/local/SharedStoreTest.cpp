@@ -70,12 +70,18 @@ struct Store {
   }
 };
 
+// A store whose file holds a best time of 99.5 s, and another program that then holds it locked.
+struct LockedStore : Store {
+  LockedStore() {
+    prefs->setFloat("time1", 99.5f);
+    EXPECT_TRUE(prefs->waitUntilWritten());
+    outsider.lock();
+  }
+  Outsider outsider{file};
+};
+
 TEST(SharedStore, AChangeWhileAnotherProgramHoldsTheLockIsKeptAndWrittenOnceItGoes) {
-  Store store;
-  store.prefs->setFloat("time1", 99.5f);
-  ASSERT_TRUE(store.prefs->waitUntilWritten());
-  Outsider outsider(store.file);
-  outsider.lock();
+  LockedStore store;
 
   EXPECT_TRUE(store.prefs->setAll({{"time1", 42.5f}, {"txttime1", std::string("00:42.500")}}));
   EXPECT_EQ(store.prefs->getFloat("time1"), 42.5f) << "this run reads what it keeps";
@@ -90,7 +96,7 @@ TEST(SharedStore, AChangeWhileAnotherProgramHoldsTheLockIsKeptAndWrittenOnceItGo
       << "a change behind a waiting one is named at once";
   EXPECT_EQ(store.prefs->getString("sonido"), "off");
 
-  outsider.run("ROLLBACK");
+  store.outsider.run("ROLLBACK");
   EXPECT_TRUE(store.prefs->waitUntilWritten());
   EXPECT_EQ(timeInFile(store.file), 42.5f);
   EXPECT_TRUE(store.log.contains(LogLevel::Info, "Saved \"time1\", \"txttime1\" after all"));
@@ -98,19 +104,15 @@ TEST(SharedStore, AChangeWhileAnotherProgramHoldsTheLockIsKeptAndWrittenOnceItGo
 }
 
 TEST(SharedStore, ARecordIsDecidedAgainWhenTheFileTakesItAndABetterOneWrittenMeanwhileStays) {
-  Store store;
-  store.prefs->setFloat("time1", 99.5f);
-  ASSERT_TRUE(store.prefs->waitUntilWritten());
-  Outsider outsider(store.file);
-  outsider.lock();
+  LockedStore store;
 
   std::vector<std::vector<PrefWrite>> revisions;
   const auto decided =
       store.prefs->update(bestTime(60), [&](const std::vector<PrefWrite>& written) { revisions.push_back(written); });
   EXPECT_EQ(decided, (std::vector<PrefWrite>{{"time1", 60.0f}})) << "better than what the file holds now";
   // The other program, holding the lock, writes a better time and lets go.
-  outsider.run("UPDATE prefs SET value = 42.5 WHERE key = 'time1'");
-  outsider.run("COMMIT");
+  store.outsider.run("UPDATE prefs SET value = 42.5 WHERE key = 'time1'");
+  store.outsider.run("COMMIT");
 
   EXPECT_TRUE(store.prefs->waitUntilWritten());
   EXPECT_EQ(timeInFile(store.file), 42.5f) << "the better record is never overwritten";
