@@ -3,8 +3,9 @@
 #
 #   zelquor_subsystem(<name>
 #     [MODEL <files>...]    the pure model (rules, tables, generators): built as
-#                           zelquor_<name>_model, without the engine; the layer
-#                           test holds it to the standard library and itself
+#                           zelquor_<name>_model, without the engine, over the
+#                           puzzles' shared zelquor_puzzle_model; the layer test
+#                           holds it to the standard library and the models
 #     SOURCES <files>...    controllers and screen designs: zelquor_<name>
 #     [LINKS <targets>...]  what zelquor_<name> builds on (default zelquor_shell)
 #     [TESTS <files>...]    in tests/<name>/: the test program <name>_tests
@@ -27,6 +28,7 @@ function(zelquor_subsystem name)
   if(arg_MODEL)
     add_library(zelquor_${name}_model STATIC ${arg_MODEL})
     target_include_directories(zelquor_${name}_model PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(zelquor_${name}_model PUBLIC zelquor_puzzle_model)
     target_link_libraries(zelquor_${name} PUBLIC zelquor_${name}_model)
     foreach(file IN LISTS arg_MODEL)
       set_property(GLOBAL APPEND PROPERTY ZELQUOR_MODEL_FILES ${CMAKE_CURRENT_SOURCE_DIR}/${file})

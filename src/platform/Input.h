@@ -27,11 +27,13 @@ struct InputFrame {
   std::vector<Touch> touches;
   MouseState mouse;
   bool back = false;  // the back key went down: Escape, or the Android back key
+  bool undo = false;  // Ctrl+Z went down
+  bool redo = false;  // Ctrl+Shift+Z (or Ctrl+Y) went down
 };
 
 // The input of the current frame as the game reads it. While a modal view is
-// open on the overlay the game sees no touches, no mouse buttons and no back
-// key: the view takes them.
+// open on the overlay the game sees no touches, no mouse buttons and no keys:
+// the view takes them.
 class Input {
  public:
   void begin(const InputFrame& frame, bool modalOpen);
@@ -43,6 +45,8 @@ class Input {
   bool mouseUp() const { return game_.mouse.up; }
   Vec2 mousePosition() const { return game_.mouse.position; }
   bool backPressed() const { return game_.back; }
+  bool undoPressed() const { return game_.undo; }
+  bool redoPressed() const { return game_.redo; }
 
   // For the overlay's modal views.
   bool modalBackPressed() const { return modalBack_; }

@@ -1,9 +1,9 @@
-#include "platform/StateText.h"
+#include "puzzle/StateText.h"
 
 #include <charconv>
 #include <cmath>
 
-namespace platform {
+namespace puzzle {
 
 namespace {
 
@@ -187,4 +187,4 @@ std::optional<std::vector<std::string>> StateReader::words(std::string_view key,
   return values;
 }
 
-}  // namespace platform
+}  // namespace puzzle

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-namespace platform {
+namespace puzzle {
 
 // A game's state as one short line that a store can keep: a tag naming the
 // game and the version of its form, then fields written key=value. Numbers
@@ -56,4 +56,4 @@ class StateReader {
   std::map<std::string, std::string, std::less<>> fields_;
 };
 
-}  // namespace platform
+}  // namespace puzzle

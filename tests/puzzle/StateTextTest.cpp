@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "platform/StateText.h"
-#include "platform/UndoHistory.h"
+#include "puzzle/StateText.h"
+#include "puzzle/UndoHistory.h"
 
 namespace {
 
-using platform::StateReader;
-using platform::StateWriter;
+using puzzle::StateReader;
+using puzzle::StateWriter;
 
 TEST(StateText, EveryKindOfFieldReadsBackAsWritten) {
   const std::vector<std::string> words{"ÑANDÚ", "a b", "x=y,z", "100%", "plain"};
@@ -78,7 +78,7 @@ TEST(StateText, ValuesOutsideTheirRangeOrFormAreNotHandedOver) {
 }
 
 TEST(UndoHistory, TakesBackAndMakesAgainInOrder) {
-  platform::UndoHistory<int> history;
+  puzzle::UndoHistory<int> history;
   EXPECT_FALSE(history.undo());
   EXPECT_FALSE(history.redo());
   for (const int move : {1, 2, 3}) history.record(move);
@@ -97,7 +97,7 @@ TEST(UndoHistory, TakesBackAndMakesAgainInOrder) {
 }
 
 TEST(UndoHistory, KeepsOnlyTheNewestMovesPastItsLimit) {
-  using History = platform::UndoHistory<int>;
+  using History = puzzle::UndoHistory<int>;
   History history;
   const int made = static_cast<int>(History::kLimit) + 5;
   for (int move = 0; move < made; ++move) history.record(move);

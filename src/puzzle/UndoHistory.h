@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-namespace platform {
+namespace puzzle {
 
 // The moves a player can take back and make again, newest last. A move
 // carries what its game needs to reverse it; the game applies it either way.
@@ -63,4 +63,4 @@ class UndoHistory {
   std::vector<Move> undone_;
 };
 
-}  // namespace platform
+}  // namespace puzzle
