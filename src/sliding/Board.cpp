@@ -12,6 +12,27 @@ Board::Board(int size, const StartSlots& start) : size_(size), tiles_(static_cas
   }
 }
 
+std::optional<Board> Board::ofTiles(std::vector<int> tiles) {
+  int size = kSmallest;
+  while (size < kLargest && size * size < static_cast<int>(tiles.size())) ++size;
+  const int slots = size * size;
+  if (slots != static_cast<int>(tiles.size())) return std::nullopt;
+  std::vector<bool> seen(tiles.size(), false);
+  for (const int tile : tiles) {
+    if (tile < 0 || tile >= slots || seen[static_cast<std::size_t>(tile)]) return std::nullopt;
+    seen[static_cast<std::size_t>(tile)] = true;
+  }
+  // Every slide swaps the free slot with a neighbour: it flips the
+  // arrangement's parity and moves the free slot one step. So a board can be
+  // solved exactly when its parity matches the free slot's distance from home.
+  std::vector<int> numbers = tiles;
+  std::replace(numbers.begin(), numbers.end(), 0, slots);
+  const int freeSlot = static_cast<int>(std::find(tiles.begin(), tiles.end(), 0) - tiles.begin());
+  const int distance = (size - 1 - freeSlot / size) + (size - 1 - freeSlot % size);
+  if (inversions(numbers) % 2 != distance % 2) return std::nullopt;
+  return Board(Checked{}, size, std::move(tiles));
+}
+
 int Board::tileAt(int slot) const { return onBoard(slot) ? tiles_[static_cast<std::size_t>(slot)] : 0; }
 
 int Board::slotOf(int number) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "sliding/Shuffle.h"
@@ -12,7 +13,14 @@ namespace sliding {
 // slot is the free one of the solved picture.
 class Board {
  public:
+  // The smallest and largest boards a saved text may hold.
+  static constexpr int kSmallest = 2;
+  static constexpr int kLargest = 10;
+
   Board(int size, const StartSlots& start);
+  // The tiles slot by slot, 0 on the free slot: a board only when it is
+  // square, holds every tile once and can still be solved.
+  static std::optional<Board> ofTiles(std::vector<int> tiles);
 
   int size() const { return size_; }
   int slots() const { return static_cast<int>(tiles_.size()); }
@@ -31,7 +39,13 @@ class Board {
 
   bool solved() const;
 
+  const std::vector<int>& tiles() const { return tiles_; }
+  friend bool operator==(const Board&, const Board&) = default;
+
  private:
+  struct Checked {};
+  Board(Checked, int size, std::vector<int> tiles) : size_(size), tiles_(std::move(tiles)) {}
+
   bool onBoard(int slot) const { return slot >= 0 && slot < slots(); }
   int size_;
   std::vector<int> tiles_;
