@@ -1,12 +1,15 @@
 #include "sliding/SlidingPuzzle.h"
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "platform/Engine.h"
 #include "platform/SaturatingMath.h"
+#include "puzzle/PlayTime.h"
 #include "shell/Keys.h"
-#include "shell/SoundEffects.h"
 #include "shell/ScreenNames.h"
+#include "shell/SoundEffects.h"
 #include "sliding/DragRule.h"
 #include "sliding/Keys.h"
 #include "sliding/Levels.h"
@@ -23,6 +26,12 @@ using platform::Vec2;
 constexpr int kTapMode = 1;
 
 Point pointOf(Vec2 v) { return {v.x, v.y}; }
+
+int millisecondsOf(double seconds) {
+  // A best of 0 would read as none.
+  const double ms = std::max(1.0, std::round(seconds * 1000));
+  return ms < std::numeric_limits<int>::max() ? static_cast<int>(ms) : std::numeric_limits<int>::max();
+}
 
 }  // namespace
 
@@ -54,7 +63,7 @@ Vec2 SlidingPuzzle::pieceSize() const {
 
 void SlidingPuzzle::placePieces() {
   for (const tile& each : tiles) {
-    each.mainTile.setAnchoredPosition(slotPlace(board_->slotOf(each.number))).setSize(pieceSize());
+    each.mainTile.setAnchoredPosition(slotPlace(state_->board.slotOf(each.number))).setSize(pieceSize());
   }
   // Before the end there is no last piece, and this does nothing.
   lastPiece.setAnchoredPosition(slotPlace(totalLength - 1)).setSize(pieceSize());
@@ -73,6 +82,9 @@ void SlidingPuzzle::start() {
   }
   storedLevel_ = prefs().getInt(keys::level);
   level_ = levelIndex(storedLevel_, static_cast<int>(puzzles.size()));
+  saved_ = savedState();
+  if (saved_) level_ = saved_->level;
+  best_ = storedBest(prefs(), level_);
   levelLabel.setText(sliding::levelLabel(level_));
   size = puzzles[static_cast<std::size_t>(level_)].size;
   sourceImage = puzzles[static_cast<std::size_t>(level_)].image;
@@ -94,6 +106,42 @@ void SlidingPuzzle::setTexts() {
   show(endTitle, texts::kComplete);
   show(endNext, texts::kNextPicture);
   show(endBack, texts::kBack);
+  show(endBest, texts::kNewBest);
+}
+
+std::optional<SlidingState> SlidingPuzzle::savedState() {
+  const std::string text = prefs().getString(keys::board);
+  if (text.empty()) return std::nullopt;
+  std::optional<SlidingState> saved = slidingStateFromText(text);
+  const auto fits = [this](const SlidingState& state) {
+    return state.level < static_cast<int>(puzzles.size()) &&
+           puzzles[static_cast<std::size_t>(state.level)].size == state.board.size();
+  };
+  if (saved && fits(*saved)) return saved;
+  log().error("Sliding Puzzle: the saved board cannot be read; a new one starts");
+  prefs().setString(keys::board, "");
+  return std::nullopt;
+}
+
+void SlidingPuzzle::save() { prefs().setString(keys::board, toText(*state_)); }
+
+void SlidingPuzzle::endBoard() {
+  if (!prefs().getString(keys::board).empty()) prefs().setString(keys::board, "");
+}
+
+void SlidingPuzzle::showStats() {
+  const std::string language = prefs().getString(shell::keys::idioma);
+  statsLabel.setText(std::string(texts::kMoves.in(language)) + std::to_string(moves()) + " · " +
+                     ::puzzle::playTimeText(playTime()));
+  std::string best;
+  if (best_.moves) best = std::to_string(*best_.moves);
+  if (best_.milliseconds) best += (best.empty() ? "" : " · ") + ::puzzle::playTimeText(*best_.milliseconds / 1000.0);
+  bestLabel.setText(best.empty() ? std::string() : std::string(texts::kBest.in(language)) + best);
+}
+
+void SlidingPuzzle::showUndo() {
+  const bool open = state_ && !completed_;
+  shell::showUndoState(undoButtons, open && state_->history.canUndo(), open && state_->history.canRedo());
 }
 
 void SlidingPuzzle::showMode() {
@@ -151,17 +199,30 @@ Element SlidingPuzzle::newPiece(platform::PixelRect rect) {
   return piece;
 }
 
-// The shuffle is drawn until it can be solved before any tile is made.
+// The shuffle is drawn until it can be solved before any tile is made; a
+// saved picture continues as it was left.
 void SlidingPuzzle::addTiles() {
-  const StartSlots start = shuffle(size, [this](int min, int max) { return engine().random().range(min, max); });
-  board_.emplace(size, start);
+  resumed_ = saved_.has_value();
+  if (resumed_) {
+    state_ = std::move(saved_);
+    saved_.reset();
+    clockRunning_ = state_->moves > 0 || state_->seconds > 0;
+    log().info("Sliding Puzzle: picture " + std::to_string(level_ + 1) + " continues after " +
+               std::to_string(state_->moves) + " moves");
+  } else {
+    const StartSlots start = shuffle(size, [this](int min, int max) { return engine().random().range(min, max); });
+    state_ = SlidingState{level_, Board(size, start), 0, 0, {}};
+  }
+  save();
+  showStats();
+  showUndo();
   // In reading order, the bottom-right piece left out.
   for (int count = 0; count < totalLength - 1; ++count) {
     const auto piece = pieceRect(sourceImage.width(), sourceImage.height(), size, count / size, count % size);
     const Element copy = newPiece({piece.x, piece.y, piece.width, piece.height});
     copy.setName(std::to_string(count)).setActive(false);
     copy.child(0).child(0).setText(std::to_string(count + 1));
-    const Element startSlot = baseTiles.at(static_cast<std::size_t>(start.at(static_cast<std::size_t>(count))));
+    const Element startSlot = baseTiles.at(static_cast<std::size_t>(state_->board.slotOf(count + 1)));
     copy.setAnchoredPosition(startSlot.anchoredPosition());
     tiles.push_back({baseTiles.at(static_cast<std::size_t>(count)), copy, count + 1});
   }
@@ -175,7 +236,10 @@ void SlidingPuzzle::update() {
     return;
   }
   // The end panel covers a finished board: nothing moves after the last tile.
-  if (completed_ || !board_) return;
+  if (completed_ || !state_) return;
+  if (input().undoPressed()) undoMove();
+  if (input().redoPressed()) redoMove();
+  if (clockRunning_) tick();
   Vec2 pointer;
   bool pressed = false;
   bool held = false;
@@ -214,7 +278,8 @@ void SlidingPuzzle::press(Vec2 pointer) {
     if (d < cellWidth / 1.2f) closestBaseTile = slot;
   }
   const int slot = slotIndex(closestBaseTile);
-  if (slot >= 0 && board_->tileAt(slot) != 0) clickedMainTile = tiles.at(static_cast<std::size_t>(board_->tileAt(slot) - 1)).mainTile;
+  const int number = slot >= 0 ? state_->board.tileAt(slot) : 0;
+  if (number != 0) clickedMainTile = tiles.at(static_cast<std::size_t>(number - 1)).mainTile;
   const std::optional<Vec2> target = clickedMainTile ? emptyPosition() : std::nullopt;
   canMove = false;
   if (!target) return;
@@ -265,7 +330,7 @@ void SlidingPuzzle::release() {
 
 std::optional<Vec2> SlidingPuzzle::emptyPosition() {
   const int slot = slotIndex(closestBaseTile);
-  const std::optional<int> step = board_->freeStep(slot);
+  const std::optional<int> step = state_->board.freeStep(slot);
   if (!step) return std::nullopt;
   emptyBaseTileIndex = *step;
   return baseTiles.at(static_cast<std::size_t>(slot + *step)).anchoredPosition();
@@ -280,18 +345,56 @@ int SlidingPuzzle::slotIndex(Element slot) const {
 }
 
 void SlidingPuzzle::moved(int from, int to) {
-  if (!board_->move(from, to)) return;
-  moves_ = platform::saturatingAdd(moves_, 1);
+  if (!sliding::apply(*state_, {from, to})) return;
   shell::playEffect(engine(), moveSound);
-  if (done()) startSequence(endGame());
+  afterMove();
+}
+
+void SlidingPuzzle::undoMove() { change(sliding::undo); }
+
+void SlidingPuzzle::redoMove() { change(sliding::redo); }
+
+void SlidingPuzzle::change(bool (*step)(SlidingState&)) {
+  if (!state_ || completed_) return;
+  // The dragged tile lands first, which may itself finish the picture.
+  release();
+  if (completed_ || !step(*state_)) return;
+  placePieces();
+  shell::playEffect(engine(), moveSound);
+  afterMove();
+}
+
+void SlidingPuzzle::afterMove() {
+  clockRunning_ = true;
+  if (done()) {
+    startSequence(endGame());
+  } else {
+    save();
+  }
+  showStats();
+  showUndo();
+}
+
+void SlidingPuzzle::tick() {
+  const std::string shown = ::puzzle::playTimeText(state_->seconds);
+  state_->seconds += time().frameTimeExact();
+  if (::puzzle::playTimeText(state_->seconds) != shown) showStats();
+  engine().requestFrameIn(::puzzle::untilNextSecond(state_->seconds));
 }
 
 bool SlidingPuzzle::done() {
-  if (!board_->solved()) return false;
+  if (!state_->board.solved()) return false;
   completed_ = true;
+  clockRunning_ = false;
+  endBoard();
   // The next picture; past the last one the start goes back to the first.
   prefs().update(platform::movedOnFrom(std::string(keys::level), storedLevel_, platform::saturatingAdd(level_, 1)));
-  log().info("Sliding Puzzle: picture " + std::to_string(level_ + 1) + " done in " + std::to_string(moves_) + " moves");
+  const int milliseconds = millisecondsOf(state_->seconds);
+  newBest_ = betters(best_, state_->moves, milliseconds);
+  prefs().update(bestDecision(level_, state_->moves, milliseconds));
+  best_ = storedBest(prefs(), level_);
+  log().info("Sliding Puzzle: picture " + std::to_string(level_ + 1) + " done in " + std::to_string(state_->moves) +
+             " moves");
   return true;
 }
 
@@ -299,7 +402,9 @@ bool SlidingPuzzle::done() {
 
 platform::Sequence SlidingPuzzle::endGame() {
   const std::string language = prefs().getString(shell::keys::idioma);
-  endMoves.setText(std::string(texts::kMoves.in(language)) + std::to_string(moves_));
+  endMoves.setText(std::string(texts::kMoves.in(language)) + std::to_string(moves()) + " · " +
+                   ::puzzle::playTimeText(playTime()));
+  endBest.setActive(newBest_);
   animator.setFlag("end game", true);
   shell::playEffect(engine(), doneSound);
   co_await platform::wait(0.2);
@@ -332,8 +437,14 @@ platform::Picture SlidingPuzzle::visiblePart() const {
   return platform::cutPicture(sourceImage, {0, 0, width * size, height * size});
 }
 
-void SlidingPuzzle::reload() { screens().reload(); }
+void SlidingPuzzle::reload() {
+  endBoard();
+  screens().reload();
+}
 
-void SlidingPuzzle::quit() { screens().load(shell::screens::inicio); }
+void SlidingPuzzle::quit() {
+  endBoard();
+  screens().load(shell::screens::inicio);
+}
 
 }  // namespace sliding

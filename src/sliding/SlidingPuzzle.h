@@ -4,8 +4,11 @@
 #include <vector>
 
 #include "platform/Behaviour.h"
+#include "shell/UndoButtons.h"
 #include "sliding/Board.h"
 #include "sliding/Geometry.h"
+#include "sliding/PersonalBest.h"
+#include "sliding/SlidingState.h"
 
 namespace sliding {
 
@@ -25,7 +28,9 @@ struct tile {
 
 // The sliding puzzle. Its element is the board: its grid layout places the
 // slots, and the tiles laid over it on `tilesPanel` share its layout space.
-// The board model says which tile stands where; the elements follow it.
+// The state says which tile stands where; the elements follow it. A picture
+// in play is saved after every move and continues when the app opens again;
+// leaving by the back button or finishing it ends it.
 class SlidingPuzzle : public platform::BehaviourOf<SlidingPuzzle> {
  public:
   // Settings of the screen's design.
@@ -41,7 +46,10 @@ class SlidingPuzzle : public platform::BehaviourOf<SlidingPuzzle> {
   platform::Element mainTile;
   platform::Element tilesPanel;
   platform::Element levelLabel;
-  platform::Element animator;  // carries the flag "end game"
+  platform::Element statsLabel;  // moves and play time
+  platform::Element bestLabel;   // the picture's personal bests
+  shell::UndoButtons undoButtons;
+  platform::Element animator;         // carries the flag "end game"
   platform::Element finishedPicture;  // shown under the pieces once they meet
   platform::Element preview;          // the whole picture, where the window has room
   // Labelled by the stored language.
@@ -52,6 +60,7 @@ class SlidingPuzzle : public platform::BehaviourOf<SlidingPuzzle> {
   platform::Picture tapModePicture;
   platform::Element endTitle;
   platform::Element endMoves;
+  platform::Element endBest;  // shown when the result betters a personal best
   platform::Element endPicture;
   platform::Element endNext;
   platform::Element endBack;
@@ -77,11 +86,18 @@ class SlidingPuzzle : public platform::BehaviourOf<SlidingPuzzle> {
   void quit();
   // Drag mode and tap mode, kept for the next picture.
   void toggleMode();
+  // Takes the last move back, or makes the last one taken back again; a
+  // drag in progress lands first. Nothing once the picture is done.
+  void undoMove();
+  void redoMove();
 
   // For tests and dumps.
-  const std::optional<Board>& board() const { return board_; }
+  const Board* board() const { return state_ ? &state_->board : nullptr; }
+  const std::optional<SlidingState>& state() const { return state_; }
   int level() const { return level_; }
-  int moves() const { return moves_; }
+  int moves() const { return state_ ? state_->moves : 0; }
+  double playTime() const { return state_ ? state_->seconds : 0; }
+  bool resumed() const { return resumed_; }
   bool completed() const { return completed_; }
   bool dragging() const { return canMove && clickedMainTile; }
 
@@ -99,7 +115,17 @@ class SlidingPuzzle : public platform::BehaviourOf<SlidingPuzzle> {
   std::optional<platform::Vec2> emptyPosition();
   int slotIndex(platform::Element slot) const;
   void moved(int from, int to);
+  void change(bool (*step)(SlidingState&));
+  void afterMove();
   bool done();
+  void tick();
+  // A saved picture that this screen can still show, or nothing; one that
+  // cannot be read is dropped with an error line.
+  std::optional<SlidingState> savedState();
+  void save();
+  void endBoard();
+  void showStats();
+  void showUndo();
   platform::Sequence endGame();
   void loadLastTile();
   // What the pieces show of the picture: whole pieces only.
@@ -115,10 +141,15 @@ class SlidingPuzzle : public platform::BehaviourOf<SlidingPuzzle> {
   platform::Vec2 slotPlace(int index) const;
   platform::Vec2 pieceSize() const;
   void placePieces();
-  std::optional<Board> board_;
+  std::optional<SlidingState> state_;
+  std::optional<SlidingState> saved_;  // until the board is built from it
+  bool resumed_ = false;
+  // The clock runs from the first move until the picture is done.
+  bool clockRunning_ = false;
+  PersonalBest best_;
+  bool newBest_ = false;
   int storedLevel_ = 0;  // as read at the start, past the last picture or not
   int level_ = 0;
-  int moves_ = 0;
   bool completed_ = false;
   platform::SequenceHandle spawning;
   platform::Vec2 designSpacing;  // the grid's spacing until the gaps close

@@ -8,6 +8,7 @@
 #include "shell/Banners.h"
 #include "shell/Colours.h"
 #include "shell/ResultCard.h"
+#include "shell/UndoButtons.h"
 #include "sliding/Levels.h"
 #include "sliding/SlidingPuzzle.h"
 
@@ -27,9 +28,14 @@ using shell::colours::kInk;
 using shell::colours::kPanel;
 constexpr Color kBackground = Color::rgb255(252, 226, 204);
 constexpr Color kBorderTint = Color::rgb255(255, 248, 236);
+constexpr Color kBestInk = Color::rgb255(200, 96, 20);
 
 constexpr float kHeaderBottom = 150;  // back button and title
-constexpr float kLevelRow = 150;      // level label and the mode button, just above the board
+// Just above the board: undo and redo, the level label and the mode button,
+// and under them the moves, the play time and the bests.
+constexpr float kLevelRow = 200;
+constexpr float kStatsTop = 140;
+constexpr float kRowButton = 90;
 constexpr float kMargin = 40;
 constexpr float kSpacing = 8;
 constexpr int kPadding = 14;
@@ -65,6 +71,10 @@ struct Layout {
 // What the canvas size places: the rest keeps to its anchors.
 struct Placed {
   Element levelLabel;
+  Element statsLabel;
+  Element bestLabel;
+  Element undoButton;
+  Element redoButton;
   Element modeButton;
   Element boardBacking;
   Element board;
@@ -77,15 +87,30 @@ void header(Element root, platform::Engine& engine, SlidingPuzzle& game, Placed&
   game.botonBack = design::labelledButton(root, "botonBack", fromTop(design::kTopLeft, 30, 30, {250, 110}, {0, 1}),
                                           engine.resources().picture("pill_blue"), "« Back", 44, design::kWhite);
   design::bindClick<SlidingPuzzle>(game.botonBack, [](SlidingPuzzle& puzzle) { puzzle.quit(); });
-  game.titulo = design::label(root, "titulo", fromTop(design::kTop, 130, 30, {760, 110}, {0.5f, 1}), "Sliding Puzzle", 72, kInk);
+  game.titulo =
+      design::label(root, "titulo", fromTop(design::kTop, 130, 30, {760, 110}, {0.5f, 1}), "Sliding Puzzle", 72, kInk);
   game.titulo.part<platform::Text>()->wrap = false;
   game.levelLabel = design::label(root, "levelLabel", RectTransform{}, "", 56, kInk);
   game.levelLabel.part<platform::Text>()->wrap = false;
   placed.levelLabel = game.levelLabel;
+  game.statsLabel = design::label(root, "statsLabel", RectTransform{}, "", 36, kInk, platform::HorizontalAlign::Left);
+  game.bestLabel = design::label(root, "bestLabel", RectTransform{}, "", 36, kInk, platform::HorizontalAlign::Right);
+  for (const Element line : {game.statsLabel, game.bestLabel}) {
+    line.part<platform::Text>()->wrap = false;
+    line.part<platform::Text>()->minFontSize = 22;
+  }
+  placed.statsLabel = game.statsLabel;
+  placed.bestLabel = game.bestLabel;
+  game.undoButtons = shell::undoButtons(root, engine);
+  design::bindClick<SlidingPuzzle>(game.undoButtons.undo, [](SlidingPuzzle& puzzle) { puzzle.undoMove(); });
+  design::bindClick<SlidingPuzzle>(game.undoButtons.redo, [](SlidingPuzzle& puzzle) { puzzle.redoMove(); });
+  placed.undoButton = game.undoButtons.undo;
+  placed.redoButton = game.undoButtons.redo;
   // The mode button: its picture shows the mode, its caption names it.
-  game.modeButton = design::button(root, "modeButton", RectTransform{}, engine.resources().picture("sliding_mode_drag"));
-  Element caption = design::label(game.modeButton, "modeCaption", RectTransform::at(design::kBottom, {0, -2}, {220, 32}, {0.5f, 1}),
-                                  "", 28, kInk);
+  game.modeButton =
+      design::button(root, "modeButton", RectTransform{}, engine.resources().picture("sliding_mode_drag"));
+  Element caption = design::label(game.modeButton, "modeCaption",
+                                  RectTransform::at(design::kBottom, {0, -2}, {220, 32}, {0.5f, 1}), "", 28, kInk);
   caption.part<platform::Text>()->wrap = false;
   placed.modeButton = game.modeButton;
   game.dragModePicture = engine.resources().picture("sliding_mode_drag");
@@ -97,8 +122,8 @@ void header(Element root, platform::Engine& engine, SlidingPuzzle& game, Placed&
 // text child 0), the border and the shine (children 1 and 2). "effect"
 // makes the finished picture breathe once.
 Element tileTemplate(Element holder, platform::Engine& engine) {
-  Element tile = design::picture(holder, "mainTile", RectTransform::at(design::kTopLeft, {0, 0}, {100, 100}, {0.5f, 0.5f}),
-                                 platform::Picture());
+  Element tile = design::picture(
+      holder, "mainTile", RectTransform::at(design::kTopLeft, {0, 0}, {100, 100}, {0.5f, 0.5f}), platform::Picture());
   // The badge keeps to the tile's corner at every board size.
   RectTransform corner;
   corner.anchorMin = {0.05f, 0.67f};
@@ -127,11 +152,13 @@ std::vector<puzzle> shippedPuzzles(platform::Engine& engine) {
 SlidingPuzzle& board(Element root, platform::Engine& engine, Element templates, Placed& placed) {
   placed.boardBacking = design::panel(root, "boardBacking", RectTransform{}, kPanel, 40);
   placed.board = design::box(root, "board", RectTransform{});
-  placed.board.addPart(platform::GridLayout{{100, 100}, {kSpacing, kSpacing}, {kPadding, kPadding, kPadding, kPadding}});
+  placed.board.addPart(
+      platform::GridLayout{{100, 100}, {kSpacing, kSpacing}, {kPadding, kPadding, kPadding, kPadding}});
   SlidingPuzzle& game = *placed.board.addBehaviour<SlidingPuzzle>();
   // The whole picture under the finished one: where two pieces meet at a
   // fraction of a pixel, the seam shows the picture, not the tray.
-  game.finishedPicture = design::picture(root, "finishedPicture", RectTransform{}, platform::Picture()).setActive(false);
+  game.finishedPicture =
+      design::picture(root, "finishedPicture", RectTransform{}, platform::Picture()).setActive(false);
   placed.finishedPicture = game.finishedPicture;
   // Over the slots with the same rectangle: a tile moved to a slot's
   // anchored position lies on it.
@@ -145,8 +172,9 @@ SlidingPuzzle& board(Element root, platform::Engine& engine, Element templates, 
   game.slide = true;
   game.centerVertically = true;
   game.mouseInput = !engine.device().touchScreen();
-  game.baseTile = design::picture(templates, "baseTile", RectTransform::at(design::kTopLeft, {0, 0}, {100, 100}, {0.5f, 0.5f}),
-                                  engine.resources().picture("sliding_slot"));
+  game.baseTile =
+      design::picture(templates, "baseTile", RectTransform::at(design::kTopLeft, {0, 0}, {100, 100}, {0.5f, 0.5f}),
+                      engine.resources().picture("sliding_slot"));
   game.mainTile = tileTemplate(templates, engine);
   game.moveSound = engine.resources().sound("sonido_carta");
   game.doneSound = engine.resources().sound("sonido_fin");
@@ -156,19 +184,29 @@ SlidingPuzzle& board(Element root, platform::Engine& engine, Element templates, 
 // The picture being put together, small, under the board.
 void preview(Element root, SlidingPuzzle& game, Placed& placed) {
   placed.previewFrame = design::panel(root, "previewFrame", RectTransform{}, kPanel, 24);
-  game.preview = design::picture(placed.previewFrame, "preview", RectTransform::stretched(12, 12, 12, 12), platform::Picture());
+  game.preview =
+      design::picture(placed.previewFrame, "preview", RectTransform::stretched(12, 12, 12, 12), platform::Picture());
 }
 
 void place(const Placed& placed, const Layout& layout) {
-  placed.levelLabel.setTransform(fromTop(design::kTop, 0, layout.rowTop + 30, {600, 90}, {0.5f, 1}));
-  placed.modeButton.setTransform(fromTop(design::kTopRight, -56, layout.rowTop, {90, 90}, {1, 1}));
+  placed.levelLabel.setTransform(fromTop(design::kTop, 0, layout.rowTop + 10, {520, 90}, {0.5f, 1}));
+  placed.undoButton.setTransform(fromTop(design::kTopLeft, 56, layout.rowTop, {kRowButton, kRowButton}, {0, 1}));
+  placed.redoButton.setTransform(
+      fromTop(design::kTopLeft, 56 + kRowButton + 16, layout.rowTop, {kRowButton, kRowButton}, {0, 1}));
+  placed.modeButton.setTransform(fromTop(design::kTopRight, -56, layout.rowTop, {kRowButton, kRowButton}, {1, 1}));
+  // The two lines share the board's width, each from its own edge.
+  const float half = layout.board / 2 - 10;
+  placed.statsLabel.setTransform(
+      fromTop(design::kTop, -layout.board / 2, layout.rowTop + kStatsTop, {half, 50}, {0, 1}));
+  placed.bestLabel.setTransform(fromTop(design::kTop, layout.board / 2, layout.rowTop + kStatsTop, {half, 50}, {1, 1}));
   placed.boardBacking.setTransform(
       fromTop(design::kTop, 0, layout.boardTop - 10, {layout.board + 20, layout.board + 20}, {0.5f, 1}));
   const RectTransform board = fromTop(design::kTop, 0, layout.boardTop, {layout.board, layout.board}, {0.5f, 1});
   placed.board.setTransform(board);
   placed.tilesPanel.setTransform(board);
   const float picture = layout.board - 2 * kPadding;
-  placed.finishedPicture.setTransform(fromTop(design::kTop, 0, layout.boardTop + kPadding, {picture, picture}, {0.5f, 1}));
+  placed.finishedPicture.setTransform(
+      fromTop(design::kTop, 0, layout.boardTop + kPadding, {picture, picture}, {0.5f, 1}));
   placed.previewFrame.setActive(layout.preview > 0)
       .setTransform(fromTop(design::kTop, 0, layout.previewTop, {layout.preview, layout.preview}, {0.5f, 1}));
 }
@@ -176,21 +214,28 @@ void place(const Placed& placed, const Layout& layout) {
 // The end panel: "end game" brings its card in once the finished picture
 // has had a moment on its own.
 void endPanel(Element root, platform::Engine& engine, SlidingPuzzle& game) {
-  const shell::ResultCard panel = shell::resultCard(root, {"endPanel", "endShade", "end game"}, {860, 1020}, 1.4f);
-  game.endPicture = design::picture(panel.card, "endPicture", RectTransform::at(design::kTop, {0, -50}, {380, 380}, {0.5f, 1}),
-                                    platform::Picture());
+  const shell::ResultCard panel = shell::resultCard(root, {"endPanel", "endShade", "end game"}, {860, 1090}, 1.4f);
+  game.endPicture = design::picture(
+      panel.card, "endPicture", RectTransform::at(design::kTop, {0, -50}, {380, 380}, {0.5f, 1}), platform::Picture());
   design::picture(panel.card, "badge", RectTransform::at(design::kTop, {300, -24}, {130, 130}, {0.5f, 1}),
                   engine.resources().picture("sliding_done"));
-  game.endTitle = design::label(panel.card, "endTitle", RectTransform::at(design::kTop, {0, -450}, {800, 110}, {0.5f, 1}),
-                                "Picture complete!", 72, kInk);
+  game.endTitle =
+      design::label(panel.card, "endTitle", RectTransform::at(design::kTop, {0, -450}, {800, 110}, {0.5f, 1}),
+                    "Picture complete!", 72, kInk);
   game.endTitle.part<platform::Text>()->wrap = false;
-  game.endMoves = design::label(panel.card, "endMoves", RectTransform::at(design::kTop, {0, -565}, {780, 70}, {0.5f, 1}),
-                                "", 50, kInk, platform::HorizontalAlign::Center, false);
-  game.endNext = design::labelledButton(panel.card, "endNext", RectTransform::at(design::kBottom, {0, 210}, {600, 140}, {0.5f, 0}),
-                                        engine.resources().picture("pill_green"), "Next picture", 52, design::kWhite);
+  game.endMoves =
+      design::label(panel.card, "endMoves", RectTransform::at(design::kTop, {0, -565}, {780, 70}, {0.5f, 1}), "", 50,
+                    kInk, platform::HorizontalAlign::Center, false);
+  game.endBest = design::label(panel.card, "endBest", RectTransform::at(design::kTop, {0, -640}, {780, 60}, {0.5f, 1}),
+                               "New best!", 44, kBestInk);
+  game.endBest.setActive(false);
+  game.endNext =
+      design::labelledButton(panel.card, "endNext", RectTransform::at(design::kBottom, {0, 210}, {600, 140}, {0.5f, 0}),
+                             engine.resources().picture("pill_green"), "Next picture", 52, design::kWhite);
   design::bindClick<SlidingPuzzle>(game.endNext, [](SlidingPuzzle& puzzle) { puzzle.reload(); });
-  game.endBack = design::labelledButton(panel.card, "endBack", RectTransform::at(design::kBottom, {0, 50}, {600, 130}, {0.5f, 0}),
-                                        engine.resources().picture("pill_blue"), "« Back", 48, design::kWhite);
+  game.endBack =
+      design::labelledButton(panel.card, "endBack", RectTransform::at(design::kBottom, {0, 50}, {600, 130}, {0.5f, 0}),
+                             engine.resources().picture("pill_blue"), "« Back", 48, design::kWhite);
   design::bindClick<SlidingPuzzle>(game.endBack, [](SlidingPuzzle& puzzle) { puzzle.quit(); });
   game.animator = panel.holder;
 }

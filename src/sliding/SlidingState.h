@@ -23,7 +23,7 @@ struct SlidingState {
   Board board;
   int moves = 0;
   double seconds = 0;
-  puzzle::UndoHistory<SlidingMove> history;
+  ::puzzle::UndoHistory<SlidingMove> history;
   friend bool operator==(const SlidingState&, const SlidingState&) = default;
 };
 

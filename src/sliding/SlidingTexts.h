@@ -17,6 +17,9 @@ inline constexpr Localized kComplete{{"¡Imagen completa!", "Image terminée !",
 inline constexpr Localized kMoves{{"Movimientos: ", "Coups : ", "Züge: ", "Mosse: ", "Jogadas: ", "Moves: "}};
 inline constexpr Localized kNextPicture{{"Siguiente imagen", "Image suivante", "Nächstes Bild", "Immagine successiva",
                                          "Próxima imagem", "Next picture"}};
+inline constexpr Localized kBest{{"Récord: ", "Record : ", "Bestwert: ", "Record: ", "Recorde: ", "Best: "}};
+inline constexpr Localized kNewBest{{"¡Nuevo récord!", "Nouveau record !", "Neuer Bestwert!", "Nuovo record!",
+                                     "Novo recorde!", "New best!"}};
 using shell::texts::kBack;
 
 }  // namespace sliding::texts

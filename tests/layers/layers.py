@@ -13,8 +13,9 @@ ENGINE_PARTS = ("sdl/", "local/", "headless/", "web/")
 # The parts an engine part builds on besides the core: the browser's keeps
 # its scores for the local game services and offers the automation dump.
 PART_USES = {"web/": ("local/", "headless/")}
-# The frame around the games; every other folder of src/ is a game.
-FRAME = ("platform", "shell", "menus", "app")
+# The frame around the games, and the pure model the puzzles share; every
+# other folder of src/ is a game.
+FRAME = ("platform", "shell", "menus", "app", "puzzle")
 
 # Outside libraries and where they may be included (folders from the root).
 LIBRARIES = [
@@ -42,7 +43,10 @@ def allowed_project_includes(path):
         return ["platform/", "shell/", "menus/"], "the menus include no game"
     if folder == "app":
         return None
-    return ["platform/", "shell/", folder + "/"], "a game includes only the engine, the shell and itself"
+    if folder == "puzzle":
+        return ["puzzle/"], "the puzzles' shared model includes only itself"
+    return (["platform/", "shell/", "puzzle/", folder + "/"],
+            "a game includes only the engine, the shell, the puzzles' shared model and itself")
 
 
 def project_include_allowed(target, prefixes):

@@ -9,8 +9,8 @@
 #include "RoundButton.h"
 
 // The buttons of the game screens: blank pills whose labels the game writes
-// at run time, the tick that marks a chosen one, and the round back, restart
-// and sound buttons.
+// at run time, the tick that marks a chosen one, and the round back, restart,
+// undo, redo and sound buttons.
 namespace artgen {
 
 namespace {
@@ -40,9 +40,11 @@ struct RoundButton {
   Icon icon;
 };
 
-constexpr std::array<RoundButton, 5> kRoundButtons{{
+constexpr std::array<RoundButton, 7> kRoundButtons{{
     {"boton_back", icons::backArrow},
     {"boton_new", icons::restartArrow},
+    {"boton_undo", icons::undoArrow},
+    {"boton_redo", icons::redoArrow},
     {"iconosonido_on", icons::speakerWithWaves},
     {"iconosonido_off", icons::speakerMuted},
     {"iconosonido_", icons::speakerWithQuietWaves},

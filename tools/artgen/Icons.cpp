@@ -494,6 +494,25 @@ void restartArrow(cairo_t* cr, const Colour& ink) {
   arcArrowHead(cr, {centreX, centreY, radius, end}, {14, 5, 14, 5}, ink);
 }
 
+void redoArrow(cairo_t* cr, const Colour& ink) {
+  constexpr double centreX = 50, centreY = 60, radius = 30;
+  // From the left over the top, clockwise, the head coming down on the right.
+  constexpr double start = 0.85 * kPi, end = 1.9 * kPi;
+  cairo_new_sub_path(cr);
+  cairo_arc(cr, centreX, centreY, radius, start, end);
+  strokeWith(cr, ink, 11);
+  arcArrowHead(cr, {centreX, centreY, radius, end}, {14, 5, 14, 5}, ink);
+}
+
+void undoArrow(cairo_t* cr, const Colour& ink) {
+  // The redo arrow seen in a mirror: the head comes down on the left.
+  cairo_save(cr);
+  cairo_translate(cr, 100, 0);
+  cairo_scale(cr, -1, 1);
+  redoArrow(cr, ink);
+  cairo_restore(cr);
+}
+
 void speakerWithWaves(cairo_t* cr, const Colour& ink) {
   speaker(cr, ink);
   soundWaves(cr, ink);

@@ -45,6 +45,8 @@ void heart(cairo_t* cr, const Colour& ink);
 // The game screens' buttons and decorations.
 void backArrow(cairo_t* cr, const Colour& ink);
 void restartArrow(cairo_t* cr, const Colour& ink);
+void undoArrow(cairo_t* cr, const Colour& ink);
+void redoArrow(cairo_t* cr, const Colour& ink);
 void speakerWithWaves(cairo_t* cr, const Colour& ink);
 // Waves in a quiet grey: sound plays, but nobody has chosen so yet.
 void speakerWithQuietWaves(cairo_t* cr, const Colour& ink);

@@ -32,6 +32,9 @@ class HeadlessFrontEnd {
   void touchEnd(int id, Vec2 position);
   void touchCancel(int id, Vec2 position);
   void back() { next_.back = true; }
+  // Ctrl+Z and Ctrl+Shift+Z.
+  void undo() { next_.undo = true; }
+  void redo() { next_.redo = true; }
 
  private:
   void touchEvent(int id, Vec2 position, TouchPhase phase);

@@ -171,6 +171,7 @@ TEST(Pictures, EveryPictureTheGameLoadsIsDrawnOnce) {
     expected.push_back(std::string("pill_") + colour);
   }
   for (const char* name : {"iconosonido_on", "iconosonido_off", "iconosonido_", "boton_back", "boton_new",
+                           "boton_undo", "boton_redo",
                            "mark_chosen", "icon_clock", "icon_star", "icon_trophy", "icon_privacy", "botonsonido_on",
                            "botonsonido_off", "boton_animaciones", "boton_privacidad", "emblema_extra",
                            "fondo_sudoku", "sudoku_box", "sudoku_cell", "sudoku_cover", "sudoku_tile",

@@ -1,0 +1,36 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "puzzle/PlayTime.h"
+
+namespace {
+
+TEST(PlayTime, ShowsWholeMinutesAndSeconds) {
+  const struct {
+    double seconds;
+    const char* text;
+  } cases[] = {
+      {0, "0:00"},
+      {0.999, "0:00"},
+      {9.5, "0:09"},
+      {59.99, "0:59"},
+      {60, "1:00"},
+      {65.7, "1:05"},
+      {600, "10:00"},
+      {3725, "62:05"},
+      {-3, "0:00"},
+      {std::nan(""), "0:00"},
+      {std::numeric_limits<double>::infinity(), "0:00"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(puzzle::playTimeText(c.seconds), c.text) << c.seconds;
+}
+
+TEST(PlayTime, TheNextChangeComesAtTheNextWholeSecond) {
+  EXPECT_DOUBLE_EQ(puzzle::untilNextSecond(0), 1);
+  EXPECT_DOUBLE_EQ(puzzle::untilNextSecond(12.25), 0.75);
+  EXPECT_DOUBLE_EQ(puzzle::untilNextSecond(-1), 1);
+}
+
+}  // namespace
