@@ -11,6 +11,8 @@ bool lifts(TouchPhase phase) { return phase == TouchPhase::Ended || phase == Tou
 InputFrame InputGate::pass(const InputFrame& frame, const PlayArea& area) {
   InputFrame passed;
   passed.back = frame.back;
+  passed.undo = frame.undo;
+  passed.redo = frame.redo;
   for (const Touch& touch : frame.touches) {
     if (touch.phase == TouchPhase::Began && !area.contains(touch.position)) droppedTouches_.insert(touch.id);
     const bool dropped = droppedTouches_.contains(touch.id);

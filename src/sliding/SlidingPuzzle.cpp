@@ -191,6 +191,8 @@ platform::Sequence SlidingPuzzle::spawn() {
     each.mainTile.child(2).setImageColor(borderEffectColor);
     each.mainTile.setActive(true);
   }
+  // A picture that was being played goes on being timed once it is all back.
+  if (resumed_ && (state_->moves > 0 || state_->seconds > 0)) clockRunning_ = true;
 }
 
 Element SlidingPuzzle::newPiece(platform::PixelRect rect) {
@@ -206,7 +208,6 @@ void SlidingPuzzle::addTiles() {
   if (resumed_) {
     state_ = std::move(saved_);
     saved_.reset();
-    clockRunning_ = state_->moves > 0 || state_->seconds > 0;
     log().info("Sliding Puzzle: picture " + std::to_string(level_ + 1) + " continues after " +
                std::to_string(state_->moves) + " moves");
   } else {

@@ -13,6 +13,8 @@ void HeadlessFrontEnd::frame() {
   next_.mouse.down = false;
   next_.mouse.up = false;
   next_.back = false;
+  next_.undo = false;
+  next_.redo = false;
   std::erase_if(touches_, [](const auto& entry) {
     return entry.second.phase == TouchPhase::Ended || entry.second.phase == TouchPhase::Cancelled;
   });
