@@ -5,17 +5,6 @@
 
 namespace shell {
 
-namespace {
-
-// Faded well below a live button, yet still there to find.
-constexpr float kInertAlpha = 0.35f;
-
-void showLive(platform::Element button, bool live) {
-  button.setInteractable(live).setImageColor(button.imageColor().withAlpha(live ? 1 : kInertAlpha));
-}
-
-}  // namespace
-
 UndoButtons undoButtons(platform::Element parent, platform::Engine& engine) {
   namespace design = platform::design;
   UndoButtons buttons{
@@ -26,8 +15,9 @@ UndoButtons undoButtons(platform::Element parent, platform::Engine& engine) {
 }
 
 void showUndoState(const UndoButtons& buttons, bool canUndo, bool canRedo) {
-  showLive(buttons.undo, canUndo);
-  showLive(buttons.redo, canRedo);
+  // A button that is not interactable is drawn faded.
+  buttons.undo.setInteractable(canUndo);
+  buttons.redo.setInteractable(canRedo);
 }
 
 }  // namespace shell

@@ -3,10 +3,13 @@
 automation mode. Opens it from the main menu, reads the slots and the tiles
 from the dump, works out the moves with a search of its own, solves the
 picture by dragging one tile at a time into the gap, sees the end panel and
-opens the next picture."""
+opens the next picture. Then a picture half played when the process is
+killed comes back on the next start, and the back button ends it."""
 
 import heapq
+import os
 import pathlib
+import signal
 import sys
 import unittest
 
@@ -19,6 +22,12 @@ BINARY = sys.argv[1] if len(sys.argv) > 1 else None
 def centre(element):
     x, y, w, h = element["rect"]
     return x + w / 2, y + h / 2
+
+
+def seconds(clock):
+    """The seconds an m:ss clock text shows."""
+    minutes, rest = clock.split(":")
+    return int(minutes) * 60 + int(rest)
 
 
 def solve(tiles, size):
@@ -95,6 +104,51 @@ class SlidingByDragging(unittest.TestCase):
         player.send("wait 1.5")
         self.assertEqual(player.label("levelLabel"), "- Level 2 -")
         player.go("back", "Inicio")
+
+
+    def drag_tile(self, player, slots, tiles, moved):
+        gap = tiles.index(0)
+        (x1, y1), (x2, y2) = slots[moved], slots[gap]
+        player.send(f"drag {x1} {y1} {x2} {y2} 0.25")
+        tiles[gap], tiles[moved] = tiles[moved], 0
+
+    def test_a_picture_in_play_outlives_a_killed_process(self):
+        first = Player(self, BINARY)
+        first.go("tap botonSliding", "Sliding Puzzle")
+        first.send("wait 1.5")
+        slots, tiles = self.board(first)
+        path = solve(tiles, 3)
+        self.assertGreaterEqual(len(path), 4, "a shuffle far enough from done to leave it half played")
+        for moved in path[:3]:
+            self.drag_tile(first, slots, tiles, moved)
+        first.send("tap undoButton")
+        tiles = self.board(first)[1]
+        stats = first.label("statsLabel")
+        self.assertTrue(stats.startswith("Moves: 2 · "), stats)
+        # Killed with no chance to tidy up, as a phone's system ends an app.
+        first.process.kill()
+        first.process.wait(timeout=30)
+
+        second = Player(self, BINARY, data=first.data)
+        second.go("tap botonSliding", "Sliding Puzzle")
+        second.send("wait 1.5")
+        self.assertEqual(self.board(second)[1], tiles, "the same tiles on the same slots")
+        moves, clock = second.label("statsLabel").split(" · ")
+        self.assertEqual(moves, "Moves: 2")
+        # The clock goes on from where it stood once the tiles are back.
+        self.assertLessEqual(0, seconds(clock) - seconds(stats.split(" · ")[1]), 1)
+        self.assertNotIn("cannot be read", second.log())
+        dump = second.dump()
+        self.assertTrue(named(dump, "redoButton")["interactable"], "the move taken back can be made again")
+        second.send("tap redoButton")
+        self.assertTrue(second.label("statsLabel").startswith("Moves: 3 · "))
+
+        # The back button ends the picture: the next opening shuffles afresh.
+        second.go("tap botonBack", "Inicio")
+        self.assertEqual(second.stored("Sliding Puzzle Board"), "")
+        second.go("tap botonSliding", "Sliding Puzzle")
+        second.send("wait 1.5")
+        self.assertTrue(second.label("statsLabel").startswith("Moves: 0 · "))
 
 
 if __name__ == "__main__":
