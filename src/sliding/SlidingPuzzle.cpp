@@ -8,6 +8,7 @@
 #include "platform/SaturatingMath.h"
 #include "puzzle/PlayTime.h"
 #include "shell/Keys.h"
+#include "shell/PuzzleHeader.h"
 #include "shell/ScreenNames.h"
 #include "shell/SoundEffects.h"
 #include "sliding/DragRule.h"
@@ -97,16 +98,12 @@ void SlidingPuzzle::start() {
 }
 
 void SlidingPuzzle::setTexts() {
-  const std::string language = prefs().getString(shell::keys::idioma);
-  const auto show = [&](Element element, const shell::Localized& text) {
-    element.findText().setText(std::string(text.in(language)));
-  };
-  show(titulo, texts::kTitle);
-  show(botonBack, texts::kBack);
-  show(endTitle, texts::kComplete);
-  show(endNext, texts::kNextPicture);
-  show(endBack, texts::kBack);
-  show(endBest, texts::kNewBest);
+  shell::showTexts(prefs().getString(shell::keys::idioma), {{titulo, texts::kTitle},
+                                                            {botonBack, texts::kBack},
+                                                            {endTitle, texts::kComplete},
+                                                            {endNext, texts::kNextPicture},
+                                                            {endBack, texts::kBack},
+                                                            {endBest, texts::kNewBest}});
 }
 
 std::optional<SlidingState> SlidingPuzzle::savedState() {

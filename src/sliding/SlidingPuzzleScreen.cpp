@@ -7,6 +7,7 @@
 #include "platform/ScreenLayout.h"
 #include "shell/Banners.h"
 #include "shell/Colours.h"
+#include "shell/PuzzleHeader.h"
 #include "shell/ResultCard.h"
 #include "shell/UndoButtons.h"
 #include "sliding/Levels.h"
@@ -30,7 +31,7 @@ constexpr Color kBackground = Color::rgb255(252, 226, 204);
 constexpr Color kBorderTint = Color::rgb255(255, 248, 236);
 constexpr Color kBestInk = Color::rgb255(200, 96, 20);
 
-constexpr float kHeaderBottom = 150;  // back button and title
+constexpr float kHeaderBottom = shell::kPuzzleHeaderBottom;
 // Just above the board: undo and redo, the level label and the mode button,
 // and under them the moves, the play time and the bests.
 constexpr float kLevelRow = 200;
@@ -84,12 +85,10 @@ struct Placed {
 };
 
 void header(Element root, platform::Engine& engine, SlidingPuzzle& game, Placed& placed) {
-  game.botonBack = design::labelledButton(root, "botonBack", fromTop(design::kTopLeft, 30, 30, {250, 110}, {0, 1}),
-                                          engine.resources().picture("pill_blue"), "« Back", 44, design::kWhite);
+  const shell::PuzzleHeader top = shell::puzzleHeader(root, engine, {"Sliding Puzzle", 130, 760, 72});
+  game.botonBack = top.back;
+  game.titulo = top.title;
   design::bindClick<SlidingPuzzle>(game.botonBack, [](SlidingPuzzle& puzzle) { puzzle.quit(); });
-  game.titulo =
-      design::label(root, "titulo", fromTop(design::kTop, 130, 30, {760, 110}, {0.5f, 1}), "Sliding Puzzle", 72, kInk);
-  game.titulo.part<platform::Text>()->wrap = false;
   game.levelLabel = design::label(root, "levelLabel", RectTransform{}, "", 56, kInk);
   game.levelLabel.part<platform::Text>()->wrap = false;
   placed.levelLabel = game.levelLabel;
