@@ -27,7 +27,7 @@ Element markOf(Element cellElement) { return cellElement.child(0); }
 
 void TacTacToe::start() {
   element().parent().setFlag("game over", false);
-  onePlayer = prefs().getInt(keys::mode) == kOnePlayerMode;
+  state_.onePlayer = prefs().getInt(keys::mode) == kOnePlayerMode;
   showMode();
   fitCells();
   startSequence(loadGrid());
@@ -48,6 +48,7 @@ void TacTacToe::fitCells() {
 }
 
 void TacTacToe::showMode() {
+  const bool onePlayer = state_.onePlayer;
   twoPlayersButton.setPicture(onePlayer ? otherMode : chosenMode);
   onePlayerButton.setPicture(onePlayer ? chosenMode : otherMode);
   computerStartsButton.setActive(onePlayer);
@@ -78,43 +79,45 @@ void TacTacToe::update() {
     const platform::Vec3 r = playerTurnLabel.localRotation();
     playerTurnLabel.setLocalRotation({r.x + 720 * time().frameTime(), r.y, r.z});
   }
-  if (gaming) time_ += time().frameTime();
+  tick(state_, time().frameTime());
 }
 
 // Moves ----------------------------------------------------------------------------
 
 void TacTacToe::cellAction(Element, int cellIndex) {
-  // The game-over view covers a finished board; a late tap must not start
-  // the clock again.
-  if (over || computerToMove()) return;
-  if (cellIndex < 0 || cellIndex >= 9 || cells[static_cast<std::size_t>(cellIndex)] != 0) return;
-  place(cellIndex);
-  if (computerToMove()) startSequence(computerMove(computerThinkingTime));
+  // The game-over view covers a finished board, so the state refuses a
+  // late tap: it must not start the clock again.
+  if (computerToMove(state_) || !legal(state_, {cellIndex})) return;
+  play({cellIndex});
+  if (computerToMove(state_)) startSequence(computerMove(computerThinkingTime));
 }
 
-void TacTacToe::place(int cellIndex) {
+void TacTacToe::play(TicTacToeMove move) {
+  if (!apply(state_, move)) return;
   computerStartsButton.setActive(false);
-  gaming = true;
-  const Element mark = markOf(cellElements.at(static_cast<std::size_t>(cellIndex)));
-  const int player = toMove();
-  mark.setImageColor(player == 1 ? spriteColor : spriteColor2).setActive(true);
-  cells[static_cast<std::size_t>(cellIndex)] = player;
-  mark.setPicture(player == 1 ? player1 : player2);
-  player1Turn = !player1Turn;
+  showMark(move.cell);
   playerTurnLabel.findText().setText(turnText());
   shell::playEffect(engine(), markSound);
   startSequence(turnlabelEffect());
   checkCells();
 }
 
+// A mark as it is placed, in its player's colour.
+void TacTacToe::showMark(int cellIndex) {
+  const int player = state_.cells.at(static_cast<std::size_t>(cellIndex));
+  const Element mark = markOf(cellElements.at(static_cast<std::size_t>(cellIndex)));
+  mark.setImageColor(player == 1 ? spriteColor : spriteColor2).setActive(player != 0);
+  mark.setPicture(player == 1 ? player1 : player2);
+}
+
 std::string TacTacToe::turnText() const {
-  if (!onePlayer) return std::string(player1Turn ? texts::kPlayerOnesTurn : texts::kPlayerTwosTurn);
-  return std::string(toMove() == computer ? texts::kComputersTurn : texts::kYourTurn);
+  const bool playerOne = state_.toMove == 1;
+  if (!state_.onePlayer) return std::string(playerOne ? texts::kPlayerOnesTurn : texts::kPlayerTwosTurn);
+  return std::string(state_.toMove == state_.computer ? texts::kComputersTurn : texts::kYourTurn);
 }
 
 void TacTacToe::computerStarts() {
-  if (!onePlayer || gaming || over) return;
-  computer = 1;
+  if (!letComputerOpen(state_)) return;
   computerStartsButton.setActive(false);
   startSequence(computerMove(0.1f));
 }
@@ -123,37 +126,37 @@ platform::Sequence TacTacToe::computerMove(float thinking) {
   co_await platform::wait(thinking);
   // Its cell may not be on the board yet while the board is still built.
   while (cellElements.size() < 9) co_await platform::nextFrame();
-  if (!computerToMove()) co_return;
-  const int choice = chooseMove(cells, computer, [this](int min, int max) { return engine().random().range(min, max); });
-  if (choice >= 0) place(choice);
+  if (!computerToMove(state_)) co_return;
+  const auto draw = [this](int min, int max) { return engine().random().range(min, max); };
+  const int choice = chooseMove(state_.cells, state_.computer, draw);
+  if (choice >= 0) play({choice});
 }
 
 // Lines and the end ------------------------------------------------------------------
 
 void TacTacToe::checkCells() {
-  const Outcome outcome = tictactoe::checkCells(cells);
-  if (outcome.result == Result::Playing) return;
-  if (outcome.result == Result::Won) startSequence(markSprites(outcome.line));
-  gameWon(outcome.winner);
+  const Outcome result = outcome(state_);
+  if (result.result == Result::Playing) return;
+  if (result.result == Result::Won) startSequence(markSprites(result.line));
+  gameWon(result.winner);
 }
 
+// The state has stopped the clock and takes no more moves.
 void TacTacToe::gameWon(int player) {
-  gaming = false;
-  over = true;
-  const Ending ending = endingOf(player, onePlayer, computer);
+  const Ending ending = endingOf(player, state_.onePlayer, state_.computer);
   const std::string result = resultText(ending, player);
   winLabel.findText().setText(result);
-  timeLabel.findText().setText(std::string(texts::kTime) + clockText(time_));
+  timeLabel.findText().setText(std::string(texts::kTime) + clockText(state_.seconds));
   const std::array<platform::Picture, 3> badges{drawPicture, winPicture, computerWinPicture};  // by Ending
   resultBadge.setPicture(badges.at(static_cast<std::size_t>(ending)));
-  log().info("TicTacToe: " + result + " in " + clockText(time_));
+  log().info("TicTacToe: " + result + " in " + clockText(state_.seconds));
   startSequence(endGame());
 }
 
 std::string TacTacToe::resultText(Ending ending, int player) const {
   if (ending == Ending::Draw) return std::string(texts::kDraw);
   if (ending == Ending::ComputerWins) return std::string(texts::kComputerWins);
-  return onePlayer ? std::string(texts::kYouWin) : texts::playerWins(player);
+  return state_.onePlayer ? std::string(texts::kYouWin) : texts::playerWins(player);
 }
 
 platform::Sequence TacTacToe::turnlabelEffect() {

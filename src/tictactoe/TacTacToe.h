@@ -5,12 +5,15 @@
 #include "platform/Behaviour.h"
 #include "tictactoe/Ending.h"
 #include "tictactoe/Lines.h"
+#include "tictactoe/TicTacToeState.h"
 
 namespace tictactoe {
 
 // Tic-tac-toe for two players on one device, or one player against the
 // computer. Its element is the board: its grid layout places the nine cells,
-// and its parent carries the flag "game over".
+// and its parent carries the flag "game over". The game itself is one
+// TicTacToeState: taps and the computer's choices become its moves, and
+// what it holds is drawn into the cells and labels.
 class TacTacToe : public platform::BehaviourOf<TacTacToe> {
  public:
   // Settings of the screen's design.
@@ -55,21 +58,21 @@ class TacTacToe : public platform::BehaviourOf<TacTacToe> {
   void computerStarts();
 
   // For tests and dumps.
-  const CellStates& cellStates() const { return cells; }
-  bool onePlayerMode() const { return onePlayer; }
-  int computerPlayer() const { return computer; }
-  bool ended() const { return over; }
-  bool playing() const { return gaming; }
-  float playTime() const { return time_; }
+  const TicTacToeState& state() const { return state_; }
+  const CellStates& cellStates() const { return state_.cells; }
+  bool onePlayerMode() const { return state_.onePlayer; }
+  int computerPlayer() const { return state_.computer; }
+  bool ended() const { return state_.over; }
+  bool playing() const { return clockRunning(state_); }
+  float playTime() const { return static_cast<float>(state_.seconds); }
   bool spinning() const { return turn; }
 
  private:
   void showMode();
   void fitCells();
   platform::Sequence loadGrid();
-  void place(int cellIndex);
-  int toMove() const { return player1Turn ? 1 : 2; }
-  bool computerToMove() const { return onePlayer && toMove() == computer && !over; }
+  void play(TicTacToeMove move);
+  void showMark(int cellIndex);
   std::string turnText() const;
   std::string resultText(Ending ending, int player) const;
   void checkCells();
@@ -80,14 +83,8 @@ class TacTacToe : public platform::BehaviourOf<TacTacToe> {
   platform::Sequence computerMove(float thinking);
 
   std::vector<platform::Element> cellElements;
-  bool player1Turn = true;
   bool turn = false;
-  bool gaming = false;
-  bool over = false;
-  bool onePlayer = false;
-  int computer = 2;
-  float time_ = 0;
-  CellStates cells{};
+  TicTacToeState state_;
 };
 
 }  // namespace tictactoe
