@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "shell/ScreenNames.h"
+#include "sudoku/Groups.h"
 #include "sudoku/SudokuScreen.h"
 
 namespace sudoku_testing {
@@ -14,6 +15,7 @@ namespace {
 testing_support::HostOptions options(const SudokuSetup& setup) {
   testing_support::HostOptions options;
   options.canvas = setup.canvas;
+  options.prefs = setup.prefs;
   options.screens = [setup](platform::ScreenRegistry& registry) {
     registry.add(std::string(shell::screens::sudoku), [setup](Element root, platform::Engine& engine) {
       sudoku::sudokuScreen(root, engine);
@@ -24,6 +26,18 @@ testing_support::HostOptions options(const SudokuSetup& setup) {
 }
 
 }  // namespace
+
+int gridDigit(int row, int column) { return (row * 3 + row / 3 + column) % 9 + 1; }
+
+sudoku::SudokuState puzzleWithout(std::initializer_list<int> empty) {
+  sudoku::SudokuState state;
+  for (int row = 0; row < 9; ++row) {
+    for (int column = 0; column < 9; ++column) state.solution[sudoku::indexAt(row, column)] = gridDigit(row, column);
+  }
+  state.clues.fill(true);
+  for (const int index : empty) state.clues[index] = false;
+  return state;
+}
 
 SudokuScreen::SudokuScreen(SudokuSetup setup) : setup_(std::move(setup)), host_(options(setup_)) {
   for (const auto& [key, value] : setup_.strings) host_.prefs().setString(key, value);
@@ -87,6 +101,16 @@ void SudokuScreen::fillAllBut(int left) {
     const sudoku::cell& c = game().cells[i];
     if (!c.clue && i != left) game().fill(i, std::to_string(c.solution));
   }
+}
+
+void SudokuScreen::undoKey() {
+  host_.frontEnd().undo();
+  host_.frame();
+}
+
+void SudokuScreen::redoKey() {
+  host_.frontEnd().redo();
+  host_.frame();
 }
 
 }  // namespace sudoku_testing

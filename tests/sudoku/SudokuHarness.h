@@ -1,12 +1,15 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "TestHost.h"
 #include "sudoku/DragNumber.h"
 #include "sudoku/Sudoku.h"
+#include "sudoku/SudokuState.h"
 
 namespace sudoku_testing {
 
@@ -20,7 +23,13 @@ struct SudokuSetup {
   std::map<std::string, int> ints;
   std::function<void(sudoku::Sudoku&)> tweak;
   Vec2 canvas{1080, 1920};
+  std::shared_ptr<platform::Prefs> prefs;  // a store of the test's own, else one in memory
 };
+
+// A full grid: row r is 1 to 9 shifted by 3r + r/3.
+int gridDigit(int row, int column);
+// A puzzle on that grid, every cell a clue but the given ones, nothing written.
+sudoku::SudokuState puzzleWithout(std::initializer_list<int> empty);
 
 // The sudoku screen on the test host, with the moves a player makes.
 class SudokuScreen {
@@ -48,6 +57,9 @@ class SudokuScreen {
   void dropByTouch(int digit, int index, bool cancelled = false);
   // Fills every empty cell with its solution but the given one.
   void fillAllBut(int left);
+  // Ctrl+Z and Ctrl+Shift+Z, each in a frame of its own.
+  void undoKey();
+  void redoKey();
 
  private:
   SudokuSetup setup_;
