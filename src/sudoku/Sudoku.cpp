@@ -4,11 +4,13 @@
 
 #include "platform/Engine.h"
 #include "shell/Keys.h"
-#include "shell/SoundEffects.h"
 #include "shell/ScreenNames.h"
+#include "shell/SoundEffects.h"
+#include "sudoku/BestTime.h"
 #include "sudoku/ClueLimit.h"
-#include "sudoku/Conflicts.h"
+#include "sudoku/Keys.h"
 #include "sudoku/SolutionFill.h"
+#include "sudoku/SudokuStateText.h"
 #include "sudoku/SudokuTexts.h"
 #include "sudoku/TimeText.h"
 
@@ -57,6 +59,19 @@ void takeDigitSize(Element label, const platform::Text& look) {
 
 Element coverOf(Element cellElement) { return cellElement.child(1); }
 
+std::string replaced(std::string_view pattern, std::string_view name, std::string_view value) {
+  std::string text(pattern);
+  const std::size_t at = text.find(name);
+  if (at != std::string::npos) text.replace(at, name.size(), value);
+  return text;
+}
+
+std::string bestLine(const std::string& language, const ClueBand& band, std::optional<int> milliseconds) {
+  const std::string withBand =
+      replaced((milliseconds ? texts::kBestTime : texts::kNoBestTime).in(language), "{clues}", band.shown);
+  return milliseconds ? replaced(withBand, "{time}", timeText(*milliseconds / 1000.0)) : withBand;
+}
+
 }  // namespace
 
 // Start ----------------------------------------------------------------------------
@@ -65,9 +80,15 @@ void Sudoku::start() {
   numbers.setActive(false);
   newButton.setImageColor(newButton.imageColor().withAlpha(0.3f));
   solvedPanel.setFlag("solved", false);
+  solvedBest.setActive(false);
   sizeSquareCells(grid());
   setTexts();
   limitSetUp();
+  showUndo();
+  if (std::optional<SudokuState> saved = savedBoard()) {
+    continueBoard(std::move(*saved));
+    return;
+  }
   generate();
 }
 
@@ -91,6 +112,8 @@ void Sudoku::setTexts() {
   show(newButton, texts::kNewPuzzle);
   show(solvedTitle, texts::kSolved);
   show(solvedNew, texts::kAnotherPuzzle);
+  show(solvedBest, texts::kNewBest);
+  bestTimeText.setText("");
 }
 
 void Sudoku::limitSetUp() {
@@ -126,6 +149,25 @@ void Sudoku::generate() {
   startSequence(loadGrid());
 }
 
+std::optional<SudokuState> Sudoku::savedBoard() {
+  const std::string text = prefs().getString(keys::board);
+  if (text.empty()) return std::nullopt;
+  std::optional<SudokuState> saved = sudokuStateFromText(text);
+  // A board that has ended was never meant to be saved.
+  if (saved && outcome(*saved) == Outcome::playing) return saved;
+  log().error("Sudoku: the saved board cannot be read; a new one starts");
+  endBoard();
+  return std::nullopt;
+}
+
+// The board is built as a new one is, and shown without a selection.
+void Sudoku::continueBoard(SudokuState saved) {
+  state_ = std::move(saved);
+  cells = cellsOf(*state_);
+  resumed_ = true;
+  startSequence(loadGrid());
+}
+
 // Board build and clue selection ---------------------------------------------------
 
 platform::Sequence Sudoku::loadGrid() {
@@ -141,6 +183,10 @@ platform::Sequence Sudoku::loadGrid() {
     }
   }
   co_await platform::wait(0.2);
+  if (resumed_) {
+    revealPuzzle();
+    co_return;
+  }
   startSequence(getClues());
 }
 
@@ -162,18 +208,38 @@ platform::Sequence Sudoku::getClues() {
                 std::to_string(selection.attempts()) + " attempts; showing one with " + std::to_string(clues(cells)));
   }
   selecting_ = false;
+  state_ = newState(cells);
+  revealPuzzle();
+}
+
+void Sudoku::revealPuzzle() {
   showPuzzle();
   fade = true;
-  playStartedAt = time().gameTime();
+  boardShown_ = true;
+  save();
+  showBest();
+  showUndo();
 }
 
 void Sudoku::showPuzzle() {
-  sudoku::showPuzzle(cells);
   for (int i = 0; i < kCells; ++i) {
-    const bool given = cells[i].clue;
-    const Element background = labels[i].parent();
-    labels[i].setText(digitText(cells[i].label)).setTextColor(given ? clueLabelColor : labelColor);
-    background.setImageColor(given ? clueColor : emptyColor).setPicture(given ? platform::Picture() : cellBackground);
+    const bool given = state_->clues[i];
+    labels[i]
+        .parent()
+        .setImageColor(given ? clueColor : emptyColor)
+        .setPicture(given ? platform::Picture() : cellBackground);
+  }
+  drawBoard();
+}
+
+// Every cell's digit as the state has it; a digit against its row, column or
+// box in the conflict colour.
+void Sudoku::drawBoard() {
+  const std::vector<bool> clash = conflicts(*state_);
+  for (int i = 0; i < kCells; ++i) {
+    cells[i].label = shownDigit(*state_, i);
+    const platform::Color ink = state_->clues[i] ? clueLabelColor : clash[i] ? conflictColor : labelColor;
+    labels[i].setText(digitText(cells[i].label)).setTextColor(ink);
   }
 }
 
@@ -184,6 +250,9 @@ void Sudoku::update() {
     quit();
     return;
   }
+  if (input().undoPressed()) undoMove();
+  if (input().redoPressed()) redoMove();
+  tickClock();
   if (!fade) return;
   newButton.setImageColor(newButton.imageColor().withAlpha(1));
   revealed_ = true;
@@ -221,53 +290,121 @@ bool Sudoku::isClue(int index) const {
 }
 
 void Sudoku::fill(int index, const std::string& text) {
-  if (index < 0 || index >= static_cast<int>(cells.size()) || cells[index].clue) return;
-  cells[index].label = digitOf(text);
-  labels[index].setText(digitText(cells[index].label));
+  if (!state_ || !boardShown_ || index < 0 || index >= kCells || state_->clues[index]) return;
+  // A drop that solves the puzzle is timed with the frame it comes in.
+  tickClock();
   shell::playEffect(engine(), dropSound);
-  showConflicts();
-  if (!solutionShown && !solved && sudoku::solved(cells)) showSolved();
+  if (!apply(*state_, writing(*state_, index, digitOf(text)))) return;
+  afterMove();
 }
 
-void Sudoku::showConflicts() {
-  const std::vector<bool> clash = conflicts(cells);
-  for (int i = 0; i < kCells; ++i) {
-    if (cells[i].clue) continue;
-    labels[i].setTextColor(clash[i] ? conflictColor : labelColor);
+// The clock takes this frame first, so the board saved after the move holds it.
+void Sudoku::undoMove() {
+  tickClock();
+  if (state_ && undo(*state_)) afterMove();
+}
+
+void Sudoku::redoMove() {
+  tickClock();
+  if (state_ && redo(*state_)) afterMove();
+}
+
+void Sudoku::afterMove() {
+  drawBoard();
+  showUndo();
+  if (outcome(*state_) == Outcome::solved) {
+    showSolved();
+    return;
   }
+  save();
+}
+
+void Sudoku::tickClock() {
+  if (!state_ || !boardShown_ || tickedFrame_ == time().frameCount()) return;
+  tickedFrame_ = time().frameCount();
+  tick(*state_, time().frameTimeExact());
+}
+
+// Only a puzzle in play is saved: once it has ended, nothing brings it back.
+void Sudoku::save() {
+  if (!state_ || outcome(*state_) != Outcome::playing) return;
+  prefs().setString(keys::board, toText(*state_));
+}
+
+// A store that never held a board is left without the key.
+void Sudoku::endBoard() {
+  if (!prefs().getString(keys::board).empty()) prefs().setString(keys::board, "");
+}
+
+void Sudoku::showUndo() {
+  const bool live = state_.has_value() && boardShown_;
+  shell::showUndoState(undoButtons, live && canUndo(*state_), live && canRedo(*state_));
+}
+
+void Sudoku::showBest() {
+  if (!state_) return;
+  const ClueBand& band = bandOf(clueCount(*state_));
+  bestTimeText.setText(bestLine(prefs().getString(shell::keys::idioma), band, storedBestTime(prefs(), band)));
 }
 
 void Sudoku::showSolved() {
-  solved = true;
+  endBoard();
+  const std::string shown = timeText(state_->seconds);
   const std::string language = prefs().getString(shell::keys::idioma);
-  solvedTime.setText(std::string(texts::kTime.in(language)) + timeText(time().gameTime() - playStartedAt));
+  solvedTime.setText(std::string(texts::kTime.in(language)) + shown);
+  recordBest();
   solvedPanel.setFlag("solved", true);
   shell::playEffect(engine(), solvedSound);
-  log().info("Sudoku resuelto: " + timeText(time().gameTime() - playStartedAt));
+  log().info("Sudoku resuelto: " + shown);
+}
+
+void Sudoku::recordBest() {
+  const ClueBand& band = bandOf(clueCount(*state_));
+  const std::vector<platform::PrefWrite> writes = prefs().update(
+      bestTimeDecision(band, millisecondsOf(state_->seconds)),
+      guard([this, band](const std::vector<platform::PrefWrite>& written) { bestRevised(written, band); }));
+  newBest_ = platform::writesKey(writes, keys::bestTime(band));
+  solvedBest.setActive(newBest_);
+  showBest();
+}
+
+// The store kept otherwise than this screen decided: another copy of the game
+// wrote a better time meanwhile, and this one is not the best.
+void Sudoku::bestRevised(const std::vector<platform::PrefWrite>& written, const ClueBand& band) {
+  newBest_ = platform::writesKey(written, keys::bestTime(band));
+  if (!newBest_) log().info("Another copy of the game holds a better time; this one is not a best");
+  solvedBest.setActive(newBest_);
+  showBest();
 }
 
 void Sudoku::showSolution() {
-  solutionShown = true;
+  if (!state_) return;
+  revealSolution(*state_);
+  endBoard();
+  showUndo();
   startSequence(solution());
 }
 
 platform::Sequence Sudoku::solution() {
   for (int i = 0; i < kCells; ++i) {
-    if (cells[i].clue) continue;
-    const bool right = cells[i].label == cells[i].solution;
+    if (state_->clues[i]) continue;
+    const bool right = revealCell(*state_, i);
     labels[i].parent().setImageColor(right ? correctColor : wrongColor);
-    cells[i].label = cells[i].solution;
-    labels[i].setText(digitText(cells[i].solution));
-    showConflicts();
+    drawBoard();
+    showUndo();
     co_await platform::wait(effectTime / 81);
   }
 }
 
 void Sudoku::restart() {
   if (newButton.imageColor().a != 1) return;
+  endBoard();
   screens().reload();
 }
 
-void Sudoku::quit() { screens().load(shell::screens::inicio); }
+void Sudoku::quit() {
+  endBoard();
+  screens().load(shell::screens::inicio);
+}
 
 }  // namespace sudoku

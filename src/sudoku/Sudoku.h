@@ -1,10 +1,17 @@
 #pragma once
 
+#include <cstdint>
+#include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/Behaviour.h"
+#include "platform/Prefs.h"
+#include "shell/UndoButtons.h"
+#include "sudoku/ClueBands.h"
 #include "sudoku/ClueSelection.h"
+#include "sudoku/SudokuState.h"
 #include "sudoku/cell.h"
 
 namespace sudoku {
@@ -12,7 +19,9 @@ namespace sudoku {
 // The sudoku screen. Its element is the board: its rectangle and grid layout
 // hold the nine boxes. It makes a solution, builds the board cell by cell,
 // selects the clues and reveals the puzzle; the numbers dropped by
-// DragNumber fill it. The cells' labels show the model's digits.
+// DragNumber are moves on the puzzle's state, which the cells' labels show.
+// A puzzle in play is saved after every move and continues when the screen
+// opens again; leaving, a new puzzle, the solution or solving it ends it.
 class Sudoku : public platform::BehaviourOf<Sudoku> {
  public:
   // Settings of the screen's design.
@@ -39,6 +48,9 @@ class Sudoku : public platform::BehaviourOf<Sudoku> {
   platform::Element solvedTitle;
   platform::Element solvedTime;
   platform::Element solvedNew;
+  platform::Element solvedBest;  // shown when the solve time is the band's best
+  platform::Element bestTimeText;
+  shell::UndoButtons undoButtons;
   // Labelled by the stored language.
   platform::Element titulo;
   platform::Element cluesCaption;
@@ -62,6 +74,10 @@ class Sudoku : public platform::BehaviourOf<Sudoku> {
   // The new-puzzle button: a new screen once the puzzle is ready.
   void restart();
   void quit();
+  // Takes the last entry back, or makes the last one taken back again.
+  // Nothing once the puzzle is solved.
+  void undoMove();
+  void redoMove();
 
   bool isClue(int index) const;
   // A dropped number: the cell shows the text's digit, or nothing for "".
@@ -71,15 +87,31 @@ class Sudoku : public platform::BehaviourOf<Sudoku> {
   int maxCluesNow() const { return maxClues; }
   bool ready() const { return revealed_; }
   bool selecting() const { return selecting_; }
+  const std::optional<SudokuState>& state() const { return state_; }
+  bool resumed() const { return resumed_; }
+  bool newBest() const { return newBest_; }
 
  private:
   void setTexts();
   void limitSetUp();
   void tintHandle();
   void generate();
+  // A saved puzzle in play, or nothing; one that cannot be read is dropped
+  // with an error line.
+  std::optional<SudokuState> savedBoard();
+  void continueBoard(SudokuState saved);
+  void revealPuzzle();
   void showPuzzle();
-  void showConflicts();
+  void drawBoard();
+  void afterMove();
+  void tickClock();
+  void save();
+  void endBoard();
+  void showUndo();
+  void showBest();
   void showSolved();
+  void recordBest();
+  void bestRevised(const std::vector<platform::PrefWrite>& written, const ClueBand& band);
   platform::Sequence loadGrid();
   platform::Sequence getClues();
   platform::Sequence showNumbers();
@@ -91,9 +123,13 @@ class Sudoku : public platform::BehaviourOf<Sudoku> {
   bool fade = false;
   bool revealed_ = false;
   bool selecting_ = false;
-  bool solutionShown = false;
-  bool solved = false;
-  double playStartedAt = 0;
+  std::optional<SudokuState> state_;
+  bool resumed_ = false;
+  bool boardShown_ = false;  // the clock runs from the reveal
+  bool newBest_ = false;
+  // The clock takes each frame's time once, in update() or at a solve
+  // during the frame's input, whichever comes first.
+  std::uint64_t tickedFrame_ = std::numeric_limits<std::uint64_t>::max();
 };
 
 }  // namespace sudoku

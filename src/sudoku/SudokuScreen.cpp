@@ -8,6 +8,7 @@
 #include "shell/Banners.h"
 #include "shell/Colours.h"
 #include "shell/ResultCard.h"
+#include "shell/UndoButtons.h"
 #include "sudoku/ClueLimit.h"
 #include "sudoku/DragNumber.h"
 #include "sudoku/NumberSlot.h"
@@ -29,6 +30,7 @@ using design::fromTop;
 using shell::colours::kInk;
 using shell::colours::kPanel;
 constexpr Color kBackground = Color::rgb255(226, 232, 248);
+constexpr Color kBestInk = Color::rgb255(214, 120, 20);
 
 // Spacing of the boxes on the board and of the cells in a box: the outline
 // of a lit cell fills the gap around it.
@@ -37,7 +39,9 @@ constexpr float kCellSpacing = 6;
 constexpr int kBoxPadding = 8;
 constexpr float kOutlineWidth = 6;
 
-constexpr float kTopBand = 300;  // back button, title, the clue-limit slider
+constexpr float kTopBand = 345;  // back button, title, undo and redo, the clue-limit slider, the best time
+constexpr float kUndoSize = 110;
+constexpr float kUndoGap = 16;
 constexpr float kMargin = 20;
 constexpr float kTileSize = 100;
 constexpr float kTileGap = 4;
@@ -105,6 +109,13 @@ void header(Element root, platform::Engine& engine, Sudoku& game) {
   design::bindClick<Sudoku>(game.botonBack, [](Sudoku& sudoku) { sudoku.quit(); });
   game.titulo = design::label(root, "titulo", fromTop(design::kTop, 0, 30, {480, 110}, {0.5f, 1}), "Sudoku", 84, kInk);
   game.titulo.part<platform::Text>()->wrap = false;
+  // Across from the back button, redo at the edge.
+  game.undoButtons = shell::undoButtons(root, engine);
+  game.undoButtons.redo.setTransform(fromTop(design::kTopRight, -30, 30, {kUndoSize, kUndoSize}, {1, 1}));
+  game.undoButtons.undo.setTransform(
+      fromTop(design::kTopRight, -30 - kUndoSize - kUndoGap, 30, {kUndoSize, kUndoSize}, {1, 1}));
+  design::bindClick<Sudoku>(game.undoButtons.undo, [](Sudoku& sudoku) { sudoku.undoMove(); });
+  design::bindClick<Sudoku>(game.undoButtons.redo, [](Sudoku& sudoku) { sudoku.redoMove(); });
 }
 
 // The clue limit: its caption, the slider with its tinted handle, its number.
@@ -130,6 +141,11 @@ void limitRow(Element root, platform::Engine& engine, Sudoku& game) {
   game.maxCluesSlider = slider;
   game.maxCluesText = design::label(row, "maxCluesText", RectTransform::at(design::kRight, {-30, 0}, {110, 80}, {1, 0.5f}),
                                     "50", 52, kInk, platform::HorizontalAlign::Right);
+  // The best time of the puzzle's band, under the limit that chose it.
+  game.bestTimeText = design::label(root, "bestTimeText", fromTop(design::kTop, 0, 283, {1000, 54}, {0.5f, 1}), "", 38,
+                                    kInk, platform::HorizontalAlign::Center, false);
+  game.bestTimeText.part<platform::Text>()->wrap = false;
+  game.bestTimeText.part<platform::Text>()->minFontSize = 24;
 }
 
 // Where a number sits in the panel, centred like a cell, so the number's
@@ -196,13 +212,16 @@ Element newPuzzleButton(Element root, platform::Engine& engine) {
 // The solved panel: "solved" pops its card in over the board, so no number
 // can be picked up after that.
 Element solvedPanel(Element root, platform::Engine& engine, Sudoku& game) {
-  const shell::ResultCard panel = shell::resultCard(root, {"solvedAnimator", "solvedPanel", "solved"}, {860, 720});
+  const shell::ResultCard panel = shell::resultCard(root, {"solvedAnimator", "solvedPanel", "solved"}, {860, 800});
   design::picture(panel.card, "badge", RectTransform::at(design::kTop, {0, -40}, {200, 200}, {0.5f, 1}),
                   engine.resources().picture("sudoku_solved"));
   game.solvedTitle = design::label(panel.card, "solvedTitle", RectTransform::at(design::kTop, {0, -250}, {780, 110}, {0.5f, 1}),
                                    "Solved!", 84, kInk);
   game.solvedTime = design::label(panel.card, "solvedTime", RectTransform::at(design::kTop, {0, -370}, {780, 80}, {0.5f, 1}),
                                   "", 60, kInk, platform::HorizontalAlign::Center, false);
+  game.solvedBest =
+      design::label(panel.card, "solvedBest", RectTransform::at(design::kTop, {0, -465}, {780, 70}, {0.5f, 1}),
+                    "New best time!", 52, kBestInk);
   game.solvedNew = design::labelledButton(panel.card, "solvedNew",
                                           RectTransform::at(design::kBottom, {0, 60}, {560, 150}, {0.5f, 0}),
                                           engine.resources().picture("pill_green"), "Another puzzle", 52, design::kWhite);
