@@ -1,16 +1,19 @@
 #!/usr/bin/env python3
 """sudoku_test.py ZELQUOR: the sudoku as a player meets it in the automation
 mode. Opens it from the main menu, reads the clues from the dump, solves
-them, drags every missing digit onto its cell and sees the solved panel."""
+them, drags every missing digit onto its cell and sees the solved panel; a
+board in play comes back after the program is killed."""
 
+import os
 import pathlib
 import re
+import signal
 import subprocess
 import sys
 import unittest
 
 sys.path.insert(0, str(pathlib.Path(__file__).parent))
-from driver import Player, named, walk  # noqa: E402
+from driver import Player, named, stored_row, walk  # noqa: E402
 
 BINARY = sys.argv[1] if len(sys.argv) > 1 else None
 
@@ -137,6 +140,54 @@ class SudokuDragByHand(unittest.TestCase):
         self.assertEqual(lit, [index], "the cell under the number is the one outlined")
         player.send(f"release {x} {y}")
         self.assertEqual(named(player.dump(), str(index))["children"][0]["text"], "5")
+
+
+def shown_board(dump):
+    """Each cell's digit as shown ("" for none) and whether it is a clue, by index."""
+    cells, _ = board_cells(dump)
+    return {index: (element["children"][0]["text"], element.get("picture", "") != "sudoku_cell")
+            for index, element in cells.items()}
+
+
+class SudokuBoardOutlivesAKilledProgram(unittest.TestCase):
+    def open_sudoku(self, player):
+        player.go("tap botonSudoku", "Sudoku")
+        player.send("wait 5")
+        return player.dump()
+
+    def test_the_board_in_play_comes_back_after_a_kill_and_ends_with_the_back_button(self):
+        first = Player(self, BINARY)
+        dump = self.open_sudoku(first)
+        cells, _ = board_cells(dump)
+        empty = [index for index, element in sorted(cells.items()) if not element["children"][0]["text"]]
+        for index, digit in zip(empty[:4], (3, 8, 5, 1)):
+            (x1, y1), (x2, y2) = centre(named(dump, f"number{digit}")), centre(cells[index])
+            first.send(f"drag {x1} {y1} {x2} {y2} 0.1")
+            first.send("wait 0.35")
+        first.send("tap undoButton")
+        left = shown_board(first.dump())
+        self.assertEqual([left[i][0] for i in empty[:4]], ["3", "8", "5", ""], "three entries stand, one taken back")
+        kind, text = stored_row(first.data, "Sudoku Board")
+        self.assertEqual(kind, "string")
+        self.assertTrue(text.startswith("sudoku 1 "), text)
+
+        # Killed outright: nothing gets a chance to clear or write anything.
+        os.kill(first.process.pid, signal.SIGKILL)
+        first.process.wait(timeout=30)
+
+        # Another seed: a puzzle made now could not be the one before by chance.
+        second = Player(self, BINARY, "--seed", "6", data=first.data)
+        self.assertEqual(shown_board(self.open_sudoku(second)), left, "the same clues and entries")
+        second.send("tap redoButton")
+        self.assertEqual(named(second.dump(), str(empty[3]))["children"][0]["text"], "1", "the history came along")
+        self.assertNotIn("saved board cannot be read", second.log())
+
+        second.go("tap botonBack", "Inicio")
+        self.assertEqual(stored_row(second.data, "Sudoku Board"), ("string", ""))
+        fresh = shown_board(self.open_sudoku(second))
+        self.assertNotEqual({i for i, (_, clue) in fresh.items() if clue}, {i for i, (_, clue) in left.items() if clue},
+                            "another puzzle")
+        self.assertTrue(all(clue or not digit for digit, clue in fresh.values()), "nothing written in it yet")
 
 
 class GenerateFromTheCommandLine(unittest.TestCase):
