@@ -8,4 +8,10 @@ namespace tictactoe::keys {
 // the computer.
 inline constexpr std::string_view mode = "TicTacToe Mode";
 
+// Against the computer: the games the player won, lost and drew on this
+// device. Two players count nothing.
+inline constexpr std::string_view wins = "TicTacToe Wins";
+inline constexpr std::string_view losses = "TicTacToe Losses";
+inline constexpr std::string_view draws = "TicTacToe Draws";
+
 }  // namespace tictactoe::keys

@@ -7,6 +7,7 @@
 #include "shell/SoundEffects.h"
 #include "shell/ScreenNames.h"
 #include "tictactoe/ClockText.h"
+#include "tictactoe/ComputerRecord.h"
 #include "tictactoe/DevicePlayer.h"
 #include "tictactoe/Keys.h"
 #include "tictactoe/TicTacToeTexts.h"
@@ -29,6 +30,7 @@ void TacTacToe::start() {
   element().parent().setFlag("game over", false);
   state_.onePlayer = prefs().getInt(keys::mode) == kOnePlayerMode;
   showMode();
+  showRecord();
   fitCells();
   startSequence(loadGrid());
 }
@@ -53,6 +55,13 @@ void TacTacToe::showMode() {
   onePlayerButton.setPicture(onePlayer ? chosenMode : otherMode);
   computerStartsButton.setActive(onePlayer);
   playerTurnLabel.findText().setText(std::string(onePlayer ? texts::kYourTurn : texts::kPlayerOnesTurn));
+}
+
+void TacTacToe::showRecord() {
+  recordLabel.setActive(state_.onePlayer);
+  if (!state_.onePlayer) return;
+  const ComputerRecord record = storedRecord(prefs());
+  recordLabel.findText().setText(texts::record(record.wins, record.losses, record.draws));
 }
 
 platform::Sequence TacTacToe::loadGrid() {
@@ -150,7 +159,15 @@ void TacTacToe::gameWon(int player) {
   const std::array<platform::Picture, 3> badges{drawPicture, winPicture, computerWinPicture};  // by Ending
   resultBadge.setPicture(badges.at(static_cast<std::size_t>(ending)));
   log().info("TicTacToe: " + result + " in " + clockText(state_.seconds));
+  if (state_.onePlayer) countGame(ending);
   startSequence(endGame());
+}
+
+// The store may hold games that a second copy finished meanwhile; the line
+// shows the counts as they end up.
+void TacTacToe::countGame(Ending ending) {
+  prefs().update(recordDecision(ending), guard([this](const std::vector<platform::PrefWrite>&) { showRecord(); }));
+  showRecord();
 }
 
 std::string TacTacToe::resultText(Ending ending, int player) const {

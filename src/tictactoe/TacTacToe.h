@@ -34,6 +34,7 @@ class TacTacToe : public platform::BehaviourOf<TacTacToe> {
   platform::Element computerStartsButton;
   platform::Picture chosenMode;  // the mode buttons' pictures
   platform::Picture otherMode;
+  platform::Element recordLabel;  // the games against the computer, in that mode only
   platform::Element resultBadge;
   platform::Picture winPicture;
   platform::Picture drawPicture;
@@ -69,6 +70,7 @@ class TacTacToe : public platform::BehaviourOf<TacTacToe> {
 
  private:
   void showMode();
+  void showRecord();
   void fitCells();
   platform::Sequence loadGrid();
   void play(TicTacToeMove move);
@@ -77,6 +79,7 @@ class TacTacToe : public platform::BehaviourOf<TacTacToe> {
   std::string resultText(Ending ending, int player) const;
   void checkCells();
   void gameWon(int player);
+  void countGame(Ending ending);
   platform::Sequence turnlabelEffect();
   platform::Sequence markSprites(Line line);
   platform::Sequence endGame();

@@ -39,6 +39,8 @@ constexpr float kTurnTop = kModeTop + kModeRow + 30;
 constexpr float kTurnHeight = 130;
 constexpr float kBoardTop = kTurnTop + kTurnHeight + 40;
 constexpr float kButtonRow = 150;
+constexpr float kButtonHeight = 130;
+constexpr float kRecordHeight = 50;
 constexpr float kMargin = 40;
 constexpr float kCellSpacing = 22;
 constexpr int kBoardPadding = 44;
@@ -78,12 +80,14 @@ struct ModePill {
 
 // The two mode pills side by side under the title; the board as large as
 // the width and the height allow, the turn label on it and the row of
-// buttons under it, the three centred below the modes.
+// buttons under it, the three centred below the modes. The games against
+// the computer go in the room left between the buttons and the banner.
 struct Layout {
   ModePill mode;
   float modeX = 0;  // each pill's centre from the canvas's middle
-  float turnTop = 0;  // both from the top of the canvas
+  float turnTop = 0;  // all three from the top of the canvas
   float boardTop = 0;
+  float recordMiddle = 0;
   float board = 0;
 
   static Layout of(Vec2 canvas) {
@@ -95,6 +99,8 @@ struct Layout {
     l.board = std::clamp(free, 360.0f, std::min(canvas.x - 2 * kMargin, 960.0f));
     l.boardTop = kBoardTop + std::max(0.0f, (free - l.board) / 2);
     l.turnTop = l.boardTop - 40 - kTurnHeight;
+    const float rowBottom = l.boardTop + l.board + 30 + kButtonHeight;
+    l.recordMiddle = (rowBottom + canvas.y - platform::kBannerHeight) / 2;
     return l;
   }
 };
@@ -108,6 +114,7 @@ struct Placed {
   Element board;
   Element computerStarts;
   Element restart;
+  Element record;
 };
 
 Element pillButton(Element parent, std::string name, const RectTransform& place, platform::Picture picture,
@@ -218,6 +225,8 @@ void buttonRow(Element root, platform::Engine& engine, Placed& placed) {
   placed.restart = pillButton(root, "restart", RectTransform{}, engine.resources().picture("pill_green"), texts::kNewGame,
                               design::kWhite, 48);
   design::bindClick<TacTacToe>(placed.restart, [](TacTacToe& t) { t.restart(); });
+  placed.record = design::label(root, "recordLabel", RectTransform{}, "", 36, kInk);
+  placed.record.part<platform::Text>()->wrap = false;
 }
 
 void place(const Placed& placed, const Layout& layout) {
@@ -228,8 +237,9 @@ void place(const Placed& placed, const Layout& layout) {
   placed.boardTray.setTransform(board);
   placed.board.setTransform(board);
   const float rowTop = layout.boardTop + layout.board + 30;
-  placed.computerStarts.setTransform(fromTop(design::kTop, -255, rowTop, {470, 130}, {0.5f, 1}));
-  placed.restart.setTransform(fromTop(design::kTop, 255, rowTop, {470, 130}, {0.5f, 1}));
+  placed.computerStarts.setTransform(fromTop(design::kTop, -255, rowTop, {470, kButtonHeight}, {0.5f, 1}));
+  placed.restart.setTransform(fromTop(design::kTop, 255, rowTop, {470, kButtonHeight}, {0.5f, 1}));
+  placed.record.setTransform(fromTop(design::kTop, 0, layout.recordMiddle, {980, kRecordHeight}, {0.5f, 0.5f}));
 }
 
 }  // namespace
@@ -253,6 +263,7 @@ void ticTacToeScreen(Element root, platform::Engine& engine) {
   controller.onePlayerButton = placed.onePlayer;
   controller.playerTurnLabel = placed.turnLabel;
   controller.computerStartsButton = placed.computerStarts;
+  controller.recordLabel = placed.record;
   design::bindClick<TacTacToe>(placed.twoPlayers, [](TacTacToe& t) { t.chooseOnePlayer(false); });
   design::bindClick<TacTacToe>(placed.onePlayer, [](TacTacToe& t) { t.chooseOnePlayer(true); });
   gameOverView(game, engine, controller);

@@ -25,4 +25,9 @@ inline constexpr std::string_view kBack = "« Back";
 // "PLAYER 1 WINS", "PLAYER 2 WINS".
 inline std::string playerWins(int player) { return "PLAYER " + std::to_string(player) + " WINS"; }
 
+// The player's games against the computer: "Won 3 · Lost 1 · Drawn 5".
+inline std::string record(int wins, int losses, int draws) {
+  return "Won " + std::to_string(wins) + " · Lost " + std::to_string(losses) + " · Drawn " + std::to_string(draws);
+}
+
 }  // namespace tictactoe::texts

@@ -16,6 +16,7 @@ testing_support::HostOptions options(const TicTacToeSetup& setup) {
   options.canvas = setup.canvas;
   options.seed = setup.seed;
   options.frameStep = setup.frameStep;
+  options.prefs = setup.prefs;
   options.screens = [setup](platform::ScreenRegistry& registry) {
     registry.add(std::string(shell::screens::ticTacToe), [setup](Element root, platform::Engine& engine) {
       tictactoe::ticTacToeScreen(root, engine);

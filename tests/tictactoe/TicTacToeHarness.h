@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,8 @@ struct TicTacToeSetup {
   std::uint32_t seed = 1;
   double frameStep = platform::headless::HeadlessFrontEnd::kDefaultStep;
   Vec2 canvas{1080, 1920};
+  // A store of the test's own, to watch or change what the game writes; else one in memory.
+  std::shared_ptr<platform::Prefs> prefs;
 };
 
 // The tic-tac-toe screen on the test host, with the moves a player makes.

@@ -40,7 +40,7 @@ void expectSamePlace(const Rect& got, const Rect& want, const std::string& what)
 // Everything the canvas places, the nine cells and their marks with it.
 void expectLaidOutAlike(TicTacToeScreen& turned, TicTacToeScreen& opened) {
   for (const char* name : {"twoPlayers", "onePlayer", "player turn text", "boardTray", "board", "computerStarts",
-                           "restart", "card"}) {
+                           "restart", "recordLabel", "card"}) {
     expectSamePlace(turned.host().findOnScreen(name).worldRect(), opened.host().findOnScreen(name).worldRect(), name);
   }
   for (int i = 0; i < 9; ++i) {
