@@ -86,7 +86,7 @@ bool Automation::fail(const std::string& why) {
 }
 
 bool Automation::run(std::string_view text) {
-  static constexpr std::array<Command, 11> kCommands{{
+  static constexpr std::array<Command, 13> kCommands{{
       {"wait", 1, true, &Automation::wait},
       {"tap", 2, true, &Automation::tapAt},
       {"tap", 1, false, &Automation::tapOn},
@@ -96,6 +96,8 @@ bool Automation::run(std::string_view text) {
       {"release", 2, true, &Automation::pointerStep},
       {"back", 0, false, &Automation::back},
       {"resize", 1, false, &Automation::resize},
+      {"hide", 0, false, &Automation::hideOrShow},
+      {"show", 0, false, &Automation::hideOrShow},
       {"screenshot", 1, false, &Automation::screenshot},
       {"dump", 1, false, &Automation::dump},
   }};
@@ -226,6 +228,13 @@ bool Automation::resize(const Line& line) {
   canvas_.reset();  // the next screenshot draws at the new size
   game_.engine().tree().setPlayArea(platform::PlayArea::forWindow(size->width, size->height));
   frontEnd_.frame();
+  return true;
+}
+
+// As a window reports being minimised and restored: no frame of its own,
+// and the waits while hidden run frames that add no game time.
+bool Automation::hideOrShow(const Line& line) {
+  game_.engine().time().setHidden(line.words.front() == "hide");
   return true;
 }
 

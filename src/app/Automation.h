@@ -15,9 +15,9 @@
 namespace app {
 
 // Plays the game without a window, one command at a time: waits, taps,
-// drags, the back key, a new window size, screenshots and dumps. Frames run
-// as fast as the machine allows, and the frame clock is the only clock, so a
-// run is the same for the same seed.
+// drags, the back key, a new window size, the window hidden and shown,
+// screenshots and dumps. Frames run as fast as the machine allows, and the
+// frame clock is the only clock, so a run is the same for the same seed.
 class Automation {
  public:
   Automation(Game& game, int windowWidth, int windowHeight);
@@ -50,6 +50,7 @@ class Automation {
   bool pointerStep(const Line& line);
   bool back(const Line& line);
   bool resize(const Line& line);
+  bool hideOrShow(const Line& line);
   bool screenshot(const Line& line);
   bool dump(const Line& line);
   void tap(platform::Vec2 point);

@@ -43,6 +43,9 @@ void Engine::frame(double realSeconds, const InputFrame& input, double restedSec
 void Engine::requestFrameIn(double seconds) { frameRequestedIn_ = std::min(frameRequestedIn_, std::max(0.0, seconds)); }
 
 double Engine::secondsUntilNextFrame() const {
+  // Hidden, nothing moves and nothing is drawn: frames would only spin, and
+  // what came meanwhile waits until the game is shown.
+  if (time_.hidden()) return std::numeric_limits<double>::infinity();
   if (screens_.loadPending() || !services_.results.empty() || tree_.animating()) return 0;
   double due = frameRequestedIn_;
   // Waits count game time; a paused game's waits never come due.

@@ -56,7 +56,8 @@ class Engine {
   // that sleep while nothing happens honour it.
   void requestFrameIn(double seconds);
   // Real seconds from the end of this frame until a frame is due when no
-  // input comes: 0 for at once, infinity when only input can change anything.
+  // input comes: 0 for at once, infinity when only input can change anything
+  // and while the game is hidden (see Time::setHidden).
   double secondsUntilNextFrame() const;
   // Whether this frame did more than update the behaviours: applied a screen
   // load, delivered results, resumed a sequence or moved an animation on.

@@ -9,7 +9,8 @@
 // broken. Then opens the main menu, plays a whole easy
 // memory game by touch (the card faces are in the page's dump), reloads and
 // finds the time among the records, opens the sudoku, and times the frames
-// of the largest memory board. Turns the phone mid-game to landscape and
+// of the largest memory board, then hides the page for ten seconds with its
+// clock running. Turns the phone mid-game to landscape and
 // back, and finds each shape laid out as a page opened at it. The same three screens from the headless
 // program must lay out alike: the same rects, no text past its box or too
 // small, and a close picture. Prints a `FIGURES {...}` line to quote and
@@ -61,7 +62,7 @@ const COARSE_BLOCK_LIMIT = 40;
 const READY_TIMEOUT = 20000;
 const SCREEN_TIMEOUT = 10000;
 const SETTLE_TIMEOUT = 5000;
-const WHOLE_RUN_TIMEOUT = 110000;
+const WHOLE_RUN_TIMEOUT = 130000;
 // Wall time for a screen to finish its entrance before a screenshot, as
 // the headless script's waits give it game time.
 const SETTLE_MS = 600;
@@ -677,25 +678,54 @@ async function checkTwoTabs(game, url) {
   }
 }
 
-// With the clock running, a hidden page draws no frame at all, and one shown
-// again goes on at once. Headless Chromium never hides a page, so the test
-// tells the page it is hidden as a browser would.
-async function checkHiddenPageDrawsNothing(game) {
+// Ten seconds out of sight with the clock running: the page draws no frame
+// and the game's time stands still; shown again, the clock counts on from
+// where it stood, never more than the time since. Headless Chromium never
+// hides a page (another tab in front or a frozen lifecycle leaves it
+// visible), so the test tells the page it is hidden as a browser would, and
+// the game's own handlers hear it.
+const HIDDEN_MS = 10000;
+
+function clockSeconds(dump) {
+  const text = named(dump, 'timerLabel')?.text ?? fail(`"${dump.screen}" shows no timerLabel`);
+  const [minutes, rest] = text.split(':');
+  return Number(minutes) * 60 + Number(rest);
+}
+
+async function checkHiddenPageStandsStill(game) {
+  // The dump and the change in one task of the page, so that no frame comes between them.
   const setHidden = (hidden) => game.page.evaluate((value) => {
+    const before = JSON.parse(window.zelquor.dump());
     Object.defineProperty(document, 'hidden', { configurable: true, get: () => value });
+    Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => (value ? 'hidden' : 'visible') });
     document.dispatchEvent(new Event('visibilitychange'));
+    return { before, at: performance.now() };
   }, hidden);
-  const framesIn = async (ms) => {
-    await game.page.evaluate(() => window.zelquor.frameTimes());
-    await sleep(ms);
-    return (await game.page.evaluate(() => window.zelquor.frameTimes())).length;
-  };
-  await setHidden(true);
-  const hidden = await framesIn(600);
-  await setHidden(false);
-  const shown = await framesIn(600);
-  if (hidden !== 0) fail(`the hidden page drew ${hidden} frames in 0.6 s`);
-  if (shown === 0) fail('the page shown again drew no frame of the running clock in 0.6 s');
+  await game.page.evaluate(() => window.zelquor.frameTimes());
+  const { before: running } = await setHidden(true);
+  await sleep(HIDDEN_MS);
+  const drawnWhileHidden = (await game.page.evaluate(() => window.zelquor.frameTimes())).length;
+  const { before: hidden, at: shownAt } = await setHidden(false);
+  if (drawnWhileHidden !== 0) fail(`the hidden page drew ${drawnWhileHidden} frames in ${HIDDEN_MS / 1000} s`);
+  if (!hidden.hidden) fail('the game was not told that the page was hidden');
+  if (hidden.gameTime !== running.gameTime || clockSeconds(hidden) !== clockSeconds(running)) {
+    fail(`game time moved while the page was hidden: from ${running.gameTime} to ${hidden.gameTime}`);
+  }
+  const shown = await game.waitFor('the clock to count on once the page is shown',
+    (dump) => clockSeconds(dump) !== clockSeconds(running));
+  const since = (await game.page.evaluate(() => performance.now()) - shownAt) / 1000;
+  const moved = clockSeconds(shown) - clockSeconds(running);
+  if (shown.hidden) fail('the page shown again still holds the game hidden');
+  if (moved > since + 0.01 || shown.gameTime - running.gameTime > since + 0.001) {
+    fail(`after ${HIDDEN_MS / 1000} s hidden the clock leapt ${moved.toFixed(3)} s in the ${since.toFixed(3)} s since shown`);
+  }
+  // A page put in the back-forward cache and back.
+  const lifecycle = (type) => game.page.evaluate((name) => {
+    window.dispatchEvent(new PageTransitionEvent(name, { persisted: true }));
+    return JSON.parse(window.zelquor.dump()).hidden;
+  }, type);
+  if (!(await lifecycle('pagehide'))) fail('the game runs on in a page put away (pagehide)');
+  if (await lifecycle('pageshow')) fail('the game stays hidden in a page brought back (pageshow)');
 }
 
 // The privacy screen's terms open in a new tab that has no hold on the game.
@@ -746,7 +776,7 @@ async function frameCosts(game) {
   await clearPairs(game, checkPairs(cardsByFace(board)).slice(0, 3));
   const frames = (await game.page.evaluate(() => window.zelquor.frameTimes())).filter((f) => f.screen === 'Memory game');
   if (frames.length < 10) fail(`only ${frames.length} frames were drawn while turning six cards`);
-  await checkHiddenPageDrawsNothing(game);
+  await checkHiddenPageStandsStill(game);
   const engine = frames.map((f) => f.engineMs);
   const draw = frames.map((f) => f.drawMs);
   return {

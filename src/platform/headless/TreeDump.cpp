@@ -138,6 +138,7 @@ std::string dumpJson(Engine& engine) {
   std::string out = "{\"screen\": " + jsonString(engine.screens().active());
   out += ", \"timeScale\": " + number(engine.time().timeScale());
   out += ", \"gameTime\": " + exact(engine.time().gameTime());
+  out += std::string(", \"hidden\": ") + (engine.time().hidden() ? "true" : "false");
   const Rect& window = tree.playArea().window;
   out += ", \"canvas\": " + list({canvas.x, canvas.y});
   out += ", \"window\": " + list({window.x, window.y, window.width, window.height});

@@ -4,12 +4,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "platform/Damage.h"
 #include "platform/FingerTracker.h"
 #include "platform/sdl/FrameReport.h"
 #include "platform/sdl/Painter.h"
+#include "platform/sdl/WindowVisibility.h"
 
 namespace platform::sdl {
 
@@ -19,6 +21,7 @@ using Clock = FrameReport::Clock;
 
 // The fastest pace: frames while something moves, and after input.
 constexpr double kFrameSeconds = 1.0 / 60;
+constexpr double kNever = std::numeric_limits<double>::infinity();
 
 double secondsNow() {
   return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
@@ -41,6 +44,7 @@ class DesktopFrontEnd::Impl {
   bool draw(bool lookForNewPictures);
   InputFrame gather(double& due, double lastFrame, double& rested, bool& hadEvents);
   void handle(const SDL_Event& event, InputFrame& input);
+  void followVisibility(const SDL_Event& event);
   void fitCanvas();
   SDL_Surface* windowSurface();
   Vec2 canvasPoint(float windowX, float windowY) const;
@@ -57,6 +61,7 @@ class DesktopFrontEnd::Impl {
   bool closed_ = false;
   bool drawingDue_ = true;  // resized or changed since the last drawing
   bool exposed_ = false;    // the window lost its pixels and wants them again
+  bool hidden_ = false;     // minimised or in the background: no frames until shown
   FingerTracker fingers_;
 };
 
@@ -196,6 +201,7 @@ bool DesktopFrontEnd::Impl::run() {
     double rested = 0;
     bool hadEvents = false;
     const InputFrame input = gather(due, lastFrame, rested, hadEvents);
+    if (closed_) break;  // a closed window wants no more frames, shown or hidden
     const double now = secondsNow();
     FrameReport::Frame timing;
     // The new surface a resize took while its event was handled is this frame's work too.
@@ -240,25 +246,29 @@ bool DesktopFrontEnd::Impl::run() {
 }
 
 // Collects the events until the next frame is due, sleeping meanwhile; an
-// event brings the frame forward to the frame pace. rested is how long the
-// wait slept.
+// event brings the frame forward to the frame pace. A hidden window sleeps
+// until it is shown again or closed, whatever was due: a service's news
+// wakes it only to sleep on. rested is how long the wait slept.
 InputFrame DesktopFrontEnd::Impl::gather(double& due, double lastFrame, double& rested, bool& hadEvents) {
   InputFrame input;
   SDL_Event event;
-  for (double left = due - secondsNow(); left > 0; left = due - secondsNow()) {
-    const double before = secondsNow();
-    const int got = std::isinf(left) ? SDL_WaitEvent(&event)
-                                     : SDL_WaitEventTimeout(&event, static_cast<int>(std::ceil(left * 1000)));
-    rested += secondsNow() - before;
-    if (got == 0) continue;
-    handle(event, input);
-    hadEvents = true;
-    due = std::min(due, lastFrame + kFrameSeconds);
-  }
-  while (SDL_PollEvent(&event)) {
-    handle(event, input);
-    hadEvents = true;
-  }
+  const auto secondsLeft = [&] { return hidden_ ? kNever : due - secondsNow(); };
+  do {
+    for (double left = secondsLeft(); left > 0 && !closed_; left = secondsLeft()) {
+      const double before = secondsNow();
+      const int got = std::isinf(left) ? SDL_WaitEvent(&event)
+                                       : SDL_WaitEventTimeout(&event, static_cast<int>(std::ceil(left * 1000)));
+      rested += secondsNow() - before;
+      if (got == 0) continue;
+      handle(event, input);
+      hadEvents = true;
+      due = std::min(due, lastFrame + kFrameSeconds);
+    }
+    while (SDL_PollEvent(&event)) {
+      handle(event, input);
+      hadEvents = true;
+    }
+  } while (hidden_ && !closed_);
 
   input.mouse.held = mouseHeld_;
   if (!input.mouse.down && !input.mouse.up) {
@@ -270,7 +280,16 @@ InputFrame DesktopFrontEnd::Impl::gather(double& due, double lastFrame, double& 
   return input;
 }
 
+// The engine holds game time still while the player cannot see the game.
+void DesktopFrontEnd::Impl::followVisibility(const SDL_Event& event) {
+  const std::optional<bool> hidden = hiddenAfter(event);
+  if (!hidden || *hidden == hidden_) return;
+  hidden_ = *hidden;
+  engine_.time().setHidden(hidden_);
+}
+
 void DesktopFrontEnd::Impl::handle(const SDL_Event& event, InputFrame& input) {
+  followVisibility(event);
   switch (event.type) {
     case SDL_QUIT:
       closed_ = true;

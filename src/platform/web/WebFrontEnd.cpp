@@ -224,6 +224,10 @@ EMSCRIPTEN_KEEPALIVE void zelquor_pointer(void* front, int phase, int pointerId,
 
 EMSCRIPTEN_KEEPALIVE void zelquor_back(void* front) { static_cast<platform::web::WebFrontEnd*>(front)->back(); }
 
+EMSCRIPTEN_KEEPALIVE void zelquor_hidden(void* front, int hidden) {
+  static_cast<platform::web::WebFrontEnd*>(front)->setHidden(hidden != 0);
+}
+
 EMSCRIPTEN_KEEPALIVE void zelquor_redraw(void* front) { static_cast<platform::web::WebFrontEnd*>(front)->redraw(); }
 
 // The dump as a string the page frees.

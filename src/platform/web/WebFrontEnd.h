@@ -32,6 +32,9 @@ class WebFrontEnd {
   void resize(int pixelWidth, int pixelHeight);
   void pointer(PointerPhase phase, int pointerId, bool mouse, Vec2 pixel);
   void back() { pending_.back = true; }
+  // The page went out of sight (another tab, the phone locked) or came back:
+  // game time stands still meanwhile, and the frame that follows leaps nothing.
+  void setHidden(bool hidden) { engine_.time().setHidden(hidden); }
   // The canvas lost what it showed, or a picture came in: all of it is drawn again.
   void redraw();
   std::string dump();

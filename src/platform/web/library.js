@@ -212,6 +212,21 @@ var ZelquorLibrary = {
       ZQ.schedule(wait);
     },
 
+    // Out of sight, the game's time stands still and no frame is asked for;
+    // back in sight, it goes on from where it stood.
+    visibility: function (hidden) {
+      _zelquor_hidden(ZQ.frontEnd, hidden ? 1 : 0);
+      if (!hidden) {
+        ZQ.redraw();
+        return;
+      }
+      cancelAnimationFrame(ZQ.animationFrame);
+      clearTimeout(ZQ.timer);
+      ZQ.animationFrame = 0;
+      ZQ.timer = 0;
+      ZQ.wantedAt = Infinity;
+    },
+
     resize: function () {
       var dpr = window.devicePixelRatio || 1;
       var cssW = window.innerWidth, cssH = window.innerHeight;
@@ -309,17 +324,10 @@ var ZelquorLibrary = {
       ZQ.armBack();
       ZQ.back();
     });
-    document.addEventListener('visibilitychange', function () {
-      if (document.hidden) {
-        cancelAnimationFrame(ZQ.animationFrame);
-        clearTimeout(ZQ.timer);
-        ZQ.animationFrame = 0;
-        ZQ.timer = 0;
-        ZQ.wantedAt = Infinity;
-        return;
-      }
-      ZQ.redraw();
-    });
+    document.addEventListener('visibilitychange', function () { ZQ.visibility(document.hidden); });
+    // A page kept in the back-forward cache leaves and returns so.
+    window.addEventListener('pagehide', function () { ZQ.visibility(true); });
+    window.addEventListener('pageshow', function () { ZQ.visibility(document.hidden); });
     ZQ.armBack();
     ZQ.resize();
   },
