@@ -2,14 +2,15 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 namespace puzzle {
 
 namespace {
 
 bool plain(char c) {
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_' ||
-         c == '.';
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_' || c == '.';
 }
 
 std::string escaped(std::string_view value) {
@@ -63,6 +64,17 @@ std::vector<std::string_view> split(std::string_view text, char separator) {
   }
 }
 
+std::optional<double> decimalOf(std::string_view text) {
+  // Plain decimals only: no white space, hexadecimal, infinity or NaN.
+  const bool plainDecimal = !text.empty() && text.size() < 40 && text.find_first_not_of("0123456789.eE+-") == text.npos;
+  if (!plainDecimal) return std::nullopt;
+  const std::string copy(text);
+  char* end = nullptr;
+  const double value = std::strtod(copy.c_str(), &end);
+  if (end != copy.c_str() + copy.size()) return std::nullopt;
+  return value;
+}
+
 template <class Number>
 std::optional<Number> numberOf(std::string_view text) {
   Number value{};
@@ -79,7 +91,10 @@ std::string integerText(long long value) {
 
 }  // namespace
 
-StateWriter::StateWriter(std::string_view tag, int version) : text_(tag) { text_ += " " + integerText(version); }
+StateWriter::StateWriter(std::string_view tag, int version) : text_(tag) {
+  text_ += ' ';
+  text_ += integerText(version);
+}
 
 StateWriter& StateWriter::field(std::string_view key, std::string_view value) {
   text_ += ' ';
@@ -93,22 +108,33 @@ StateWriter& StateWriter::integer(std::string_view key, long long value) { retur
 
 StateWriter& StateWriter::integers(std::string_view key, const std::vector<int>& values) {
   std::string list;
-  for (std::size_t i = 0; i < values.size(); ++i) list += (i == 0 ? "" : ",") + integerText(values[i]);
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    if (i > 0) list += ',';
+    list += integerText(values[i]);
+  }
   return field(key, list);
 }
 
+// The browser's C++ library has no floating-point to_chars or from_chars, so
+// seconds go through the C library, which every front end has.
 StateWriter& StateWriter::seconds(std::string_view key, double value) {
-  char buffer[32];
+  char buffer[40];
   // The shortest text that reads back as the same number.
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-  return field(key, std::string_view(buffer, static_cast<std::size_t>(result.ptr - buffer)));
+  for (int precision = 15; precision <= 17; ++precision) {
+    std::snprintf(buffer, sizeof buffer, "%.*g", precision, value);
+    if (std::strtod(buffer, nullptr) == value) break;
+  }
+  return field(key, buffer);
 }
 
 StateWriter& StateWriter::word(std::string_view key, std::string_view value) { return field(key, escaped(value)); }
 
 StateWriter& StateWriter::words(std::string_view key, const std::vector<std::string>& values) {
   std::string list;
-  for (std::size_t i = 0; i < values.size(); ++i) list += (i == 0 ? "" : ",") + escaped(values[i]);
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    if (i > 0) list += ',';
+    list += escaped(values[i]);
+  }
   return field(key, list);
 }
 
@@ -158,7 +184,7 @@ std::optional<std::vector<int>> StateReader::integers(std::string_view key, int 
 std::optional<double> StateReader::seconds(std::string_view key) const {
   const std::string* text = find(key);
   if (text == nullptr) return std::nullopt;
-  const std::optional<double> value = numberOf<double>(*text);
+  const std::optional<double> value = decimalOf(*text);
   if (!value || !std::isfinite(*value) || *value < 0 || *value > kMaxSeconds) return std::nullopt;
   return value;
 }

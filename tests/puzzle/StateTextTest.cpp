@@ -56,7 +56,7 @@ TEST(StateText, RefusesWhatItDidNotWrite) {
 TEST(StateText, ValuesOutsideTheirRangeOrFormAreNotHandedOver) {
   const std::optional<StateReader> reader = StateReader::read(
       "game 1 big=11 word=12a neg=-1 huge=99999999999 list=1,2,,3 long=1,2,3 bad=1,x clock=-1 nan=nan "
-      "inf=inf forever=1e8 hex=%4 lower=%c3%a9 wide=abcdef",
+      "inf=inf forever=1e8 hexfloat=0x1p3 tab=%095 hex=%4 lower=%c3%a9 wide=abcdef",
       "game", 1);
   ASSERT_TRUE(reader);
   EXPECT_FALSE(reader->integer("big", 0, 10));
@@ -71,6 +71,8 @@ TEST(StateText, ValuesOutsideTheirRangeOrFormAreNotHandedOver) {
   EXPECT_FALSE(reader->seconds("nan"));
   EXPECT_FALSE(reader->seconds("inf"));
   EXPECT_FALSE(reader->seconds("forever"));
+  EXPECT_FALSE(reader->seconds("hexfloat"));
+  EXPECT_FALSE(reader->seconds("tab"));
   EXPECT_FALSE(reader->word("hex", 10));
   EXPECT_FALSE(reader->word("lower", 10)) << "only the writer's own capitals";
   EXPECT_FALSE(reader->word("wide", 5));
