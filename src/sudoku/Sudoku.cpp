@@ -298,15 +298,18 @@ void Sudoku::fill(int index, const std::string& text) {
   afterMove();
 }
 
-// The clock takes this frame first, so the board saved after the move holds it.
+// Only on a board the player can see. The clock takes this frame first, so
+// the board saved after the move holds it.
 void Sudoku::undoMove() {
+  if (!state_ || !boardShown_) return;
   tickClock();
-  if (state_ && undo(*state_)) afterMove();
+  if (undo(*state_)) afterMove();
 }
 
 void Sudoku::redoMove() {
+  if (!state_ || !boardShown_) return;
   tickClock();
-  if (state_ && redo(*state_)) afterMove();
+  if (redo(*state_)) afterMove();
 }
 
 void Sudoku::afterMove() {
@@ -378,7 +381,7 @@ void Sudoku::bestRevised(const std::vector<platform::PrefWrite>& written, const 
 }
 
 void Sudoku::showSolution() {
-  if (!state_) return;
+  if (!state_ || !boardShown_) return;
   revealSolution(*state_);
   endBoard();
   showUndo();

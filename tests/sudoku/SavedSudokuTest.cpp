@@ -80,6 +80,7 @@ TEST(SavedSudoku, EveryMoveIsSavedAndTheNextOpeningContinuesTheBoard) {
   SudokuScreen second(withBoard(text));
   second.open();
   EXPECT_TRUE(second.game().resumed());
+  second.undoKey();  // a board still being built takes no undo
   EXPECT_FALSE(selectedOnTheWay(second)) << "no clue selection for a board that continues";
   for (int i = 0; i < sudoku::kCells; ++i) {
     const sudoku::cell& c = second.game().cells[i];
