@@ -43,6 +43,16 @@ platform::Color lively(float hue, float saturation, float brightness) {
   return {channel(5), channel(3), channel(1), 1};
 }
 
+// A line's colour keeps 8 bits a channel; its alpha is the design's.
+int packed(platform::Color colour) {
+  const auto channel = [](float value) { return static_cast<int>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255)); };
+  return channel(colour.r) << 16 | channel(colour.g) << 8 | channel(colour.b);
+}
+
+platform::Color unpacked(int colour, float alpha) {
+  return platform::Color::rgb255(colour >> 16 & 0xFF, colour >> 8 & 0xFF, colour & 0xFF).withAlpha(alpha);
+}
+
 }  // namespace
 
 void DrawLines::start() {
@@ -51,6 +61,7 @@ void DrawLines::start() {
 
 void DrawLines::update() {
   if (wordSearch == nullptr) return;
+  if (input().undoPressed()) undo();
   const Pointer now = pointer();
   switch (now.gesture) {
     case Gesture::Start:
@@ -153,11 +164,38 @@ void DrawLines::finish() {
   }
   const int a = *startCharacterCell;
   const int b = *endCharacterCell;
+  // Only a board with no room left for a line refuses one.
+  if (!wordSearch->takesLine(a, b)) {
+    discard();
+    return;
+  }
   const Element bar = currentLine;
   currentLine = {};
   bar.setName(std::to_string(a) + "-" + std::to_string(b));
   lines.push_back(bar);
-  wordSearch->drewNewLine(a, b, false, cellElement(b).anchoredPosition());
+  wordSearch->drewNewLine(a, b, false, cellElement(b).anchoredPosition(), colourOf(bar));
+}
+
+int DrawLines::colourOf(Element bar) const {
+  const auto* image = bar.view<platform::Image>();
+  if (!randomColors || image == nullptr) return kOwnColour;
+  return packed(image->color);
+}
+
+void DrawLines::drawAgain(const std::vector<Line>& saved) {
+  if (wordSearch == nullptr) wordSearch = engine().tree().findBehaviour<WordSearch>();
+  if (wordSearch == nullptr) return;
+  for (const Line& each : saved) {
+    const Element bar = line.copyUnder(element()).setActive(true);
+    if (each.colour != kOwnColour) bar.setImageColor(unpacked(each.colour, lineTransparency));
+    bar.setName(std::to_string(each.start) + "-" + std::to_string(each.end));
+    shape(bar, each.start, each.end);
+    lines.push_back(bar);
+  }
+  // The next word found shows in the newest line's colour, as it would have.
+  if (!saved.empty() && saved.back().colour != kOwnColour) {
+    wordSearch->lastColor = unpacked(saved.back().colour, lineTransparency);
+  }
 }
 
 void DrawLines::discard() {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/Behaviour.h"
+#include "wordsearch/WordSearchState.h"
 
 namespace wordsearch {
 
@@ -39,6 +40,9 @@ class DrawLines : public platform::Behaviour {
   void resized() override;
   // Takes the newest finished line back.
   void undo();
+  // The lines of a board continued from where it was left, oldest first,
+  // each in its own colour, over cells already in their places.
+  void drawAgain(const std::vector<Line>& saved);
 
   enum class Gesture { None, Start, Drag, End, Cancel };
   struct Pointer {
@@ -59,6 +63,8 @@ class DrawLines : public platform::Behaviour {
   void finish();
   void discard();
   void shape(platform::Element bar, int from, int to);
+  // The bar's colour as a line keeps it.
+  int colourOf(platform::Element bar) const;
   platform::Element cellElement(int index) const;
 };
 

@@ -4,13 +4,17 @@
 #include <charconv>
 
 #include "platform/Engine.h"
+#include "puzzle/PlayTime.h"
 #include "shell/Keys.h"
-#include "shell/SoundEffects.h"
 #include "shell/ScreenNames.h"
+#include "shell/SoundEffects.h"
+#include "wordsearch/BestTime.h"
+#include "wordsearch/DrawLines.h"
 #include "wordsearch/Keys.h"
 #include "wordsearch/PuzzleGenerator.h"
 #include "wordsearch/Utf8.h"
 #include "wordsearch/WordList.h"
+#include "wordsearch/WordSearchStateText.h"
 #include "wordsearch/WordSearchTexts.h"
 
 namespace wordsearch {
@@ -25,6 +29,16 @@ std::optional<int> indexIn(const std::string& name) {
   const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), index);
   if (error != std::errc() || end != name.data() + name.size()) return std::nullopt;
   return index;
+}
+
+// The grid as the generator leaves it: cell k is column k mod size, row k div size.
+std::vector<characterCell> cellsOf(const WordSearchState& state) {
+  std::vector<characterCell> cells;
+  for (std::size_t k = 0; k < state.letters.size(); ++k) {
+    const int index = static_cast<int>(k);
+    cells.push_back({state.letters[k], index % state.size, index / state.size});
+  }
+  return cells;
 }
 
 }  // namespace
@@ -52,6 +66,8 @@ void WordSearch::setTexts() {
 
 platform::Sequence WordSearch::screenStart() {
   wordEffectLabel.setActive(false);
+  // A board left in play goes on, whatever level the list would start.
+  if (continueSavedBoard()) co_return;
   const int stored = prefs().getInt(keys::category);
   if (stored > 0 && stored <= static_cast<int>(categories.size())) {
     // No list to choose from: the panel only covers the board while it is made.
@@ -111,18 +127,11 @@ void WordSearch::startLevel(int categoryIndex) {
   const wordPuzzle& puzzle = chosen.wordPuzzles[static_cast<std::size_t>(level)];
   // A list that cannot be read starts nothing: every other category stays playable.
   if (!chooseWords(chosen, puzzle)) return;
-  category_ = categoryIndex;
-  level_ = level;
-  storedLevelAtStart_ = stored;
-  size_ = puzzle.size;
-  allWordData.clear();
-  for (const std::string& word : words_) allWordData.push_back({word, false, 0, 0});
-  checkmarks.assign(words_.size(), Element());
-  startSequence(addWordLabels());
-  levelLabel.setText(chosen.name + " - Level " + std::to_string(level + 1));
-  sizeCells();
+  state_ = WordSearchState{categoryIndex, level, puzzle.size, {}, {}, {}, 0};
+  for (const std::string& word : words_) state_.allWordData.push_back({word, false, 0, 0});
+  beginLevel(categoryIndex, level);
 
-  PuzzleGenerator generator(size_, words_, enabledDirections, triesBeforeResetting,
+  PuzzleGenerator generator(state_.size, words_, enabledDirections, triesBeforeResetting,
                             [this](int min, int max) { return engine().random().range(min, max); });
   const bool placed = generator.generate();
   characters = generator.characters();
@@ -130,12 +139,59 @@ void WordSearch::startLevel(int categoryIndex) {
     log().error(std::string(PuzzleGenerator::kNoArrangementMessage));
     return;
   }
-  for (std::size_t i = 0; i < allWordData.size(); ++i) {
-    allWordData[i].startPosition = generator.allWordData()[i].startPosition;
-    allWordData[i].endPosition = generator.allWordData()[i].endPosition;
+  for (std::size_t i = 0; i < state_.allWordData.size(); ++i) {
+    state_.allWordData[i].startPosition = generator.allWordData()[i].startPosition;
+    state_.allWordData[i].endPosition = generator.allWordData()[i].endPosition;
   }
   generator.fillEmptyCells();
   characters = generator.characters();
+  for (const auto& cell : characters) state_.letters.push_back(cell.character);
+  showGrid();
+  saveBoard();
+}
+
+bool WordSearch::continueSavedBoard() {
+  const std::string text = prefs().getString(keys::board);
+  if (text.empty()) return false;
+  std::optional<WordSearchState> saved = wordSearchStateFromText(text);
+  const auto exists = [this](const WordSearchState& state) {
+    return state.category < static_cast<int>(categories.size()) &&
+           state.level < static_cast<int>(categories[static_cast<std::size_t>(state.category)].wordPuzzles.size());
+  };
+  if (!saved || !exists(*saved)) {
+    log().error("Word Search: the saved board cannot be read; a new one starts");
+    prefs().setString(keys::board, "");
+    return false;
+  }
+  chooseTitle.setActive(false);
+  state_ = std::move(*saved);
+  words_.clear();
+  for (const wordData& data : state_.allWordData) words_.push_back(data.word);
+  beginLevel(state_.category, state_.level);
+  characters = cellsOf(state_);
+  showGrid();
+  // The bars lie on the cells, which the grid places only at the end of a frame.
+  engine().tree().layout();
+  if (DrawLines* lines = drawLines()) lines->drawAgain(state_.lines);
+  log().info("Word Search: " + categories[static_cast<std::size_t>(state_.category)].name + " level " +
+             std::to_string(state_.level + 1) + " continues with " + std::to_string(state_.lines.size()) + " lines");
+  return true;
+}
+
+void WordSearch::beginLevel(int categoryIndex, int level) {
+  category_ = categoryIndex;
+  level_ = level;
+  storedLevelAtStart_ = prefs().getInt(keys::level(categoryIndex));
+  checkmarks.assign(words_.size(), Element());
+  startSequence(addWordLabels());
+  levelLabel.setText(categories[static_cast<std::size_t>(categoryIndex)].name + " - Level " +
+                     std::to_string(level + 1));
+  sizeCells();
+  showClock();
+  showBest();
+}
+
+void WordSearch::showGrid() {
   loadGrid();
   fade = true;
 }
@@ -160,8 +216,8 @@ bool WordSearch::chooseWords(const category& chosen, const wordPuzzle& puzzle) {
 
 void WordSearch::sizeCells() {
   auto* layout = grid().part<platform::GridLayout>();
-  if (layout == nullptr || size_ <= 0) return;
-  const float n = static_cast<float>(size_);
+  if (layout == nullptr || state_.size <= 0) return;
+  const float n = static_cast<float>(state_.size);
   const platform::Vec2 rect = grid().size();
   width = rect.x / n - layout->spacing.x * (n - 1) / n -
           static_cast<float>(layout->padding.left + layout->padding.right) / n;
@@ -209,7 +265,7 @@ platform::Sequence WordSearch::addWordLabels() {
     const Element label = wordLabel.copyUnder(wordLabelList).setActive(true);
     label.child(0).findText().setText(words_[i]);
     checkmarks[i] = label.child(1).child(0);
-    checkmarks[i].setActive(allWordData[i].found);
+    checkmarks[i].setActive(state_.allWordData[i].found);
     co_await platform::wait(effectTime / count);
   }
 }
@@ -230,43 +286,80 @@ void WordSearch::update() {
     } else {
       fade = false;
       startLevelUI.setActive(false);
+      // The search begins as soon as the letters are in view, before any line.
+      clockRunning_ = !levelDone_;
     }
   }
+  if (clockRunning_) tickClock();
   if (wordEffectLabel.activeSelf()) {
     wordEffectLabel.setAnchoredPosition(wordEffectLabel.anchoredPosition() + platform::Vec2{0, wordEffectSpeed * frameTime});
   }
 }
 
-void WordSearch::drewNewLine(int startPosition, int endPosition, bool removeLine, platform::Vec2 position) {
+void WordSearch::drewNewLine(int startPosition, int endPosition, bool removeLine, platform::Vec2 position, int colour) {
   if (levelDone_) return;
-  bool foundOne = false;
-  for (wordData& data : allWordData) {
-    const bool ends = startPosition != endPosition &&
-                      (data.startPosition == startPosition || data.startPosition == endPosition) &&
-                      (data.endPosition == startPosition || data.endPosition == endPosition);
-    if (!ends) continue;
-    data.found = !removeLine;
-    if (removeLine || !wordEffects) continue;
-    foundOne = true;
+  const bool moved = removeLine ? apply(state_, UndoLine{startPosition, endPosition})
+                                : apply(state_, DrawLine{startPosition, endPosition, colour});
+  const std::vector<int> joined =
+      moved && !removeLine ? wordsJoinedBy(state_, startPosition, endPosition) : std::vector<int>();
+  for (const int word : joined) {
+    if (!wordEffects) break;
     if (wordEffect.valid()) {
       wordEffectLabel.setActive(false);
       stopSequence(wordEffect);
     }
     wordEffectCell = endPosition;
-    wordEffect = startSequence(newWordEffect(data, position));
+    wordEffect = startSequence(newWordEffect(state_.allWordData[static_cast<std::size_t>(word)], position));
   }
-  if (!removeLine && foundOne) shell::playEffect(engine(), foundSound);
-  if (done()) endLevel();
+  if (!joined.empty() && wordEffects) shell::playEffect(engine(), foundSound);
+  if (done()) {
+    endLevel();
+    return;
+  }
+  if (moved) saveBoard();
+}
+
+bool WordSearch::takesLine(int startPosition, int endPosition) const {
+  return !levelDone_ && legal(state_, DrawLine{startPosition, endPosition, kOwnColour});
 }
 
 bool WordSearch::done() {
   bool all = true;
-  for (std::size_t i = 0; i < allWordData.size(); ++i) {
-    if (i < checkmarks.size()) checkmarks[i].setActive(allWordData[i].found);
-    all = all && allWordData[i].found;
+  for (std::size_t i = 0; i < state_.allWordData.size(); ++i) {
+    const bool found = state_.allWordData[i].found;
+    if (i < checkmarks.size()) checkmarks[i].setActive(found);
+    all = all && found;
   }
   return all;
 }
+
+// The clock ------------------------------------------------------------------------
+
+void WordSearch::tickClock() {
+  const std::string shown = puzzle::playTimeText(state_.seconds);
+  tick(state_, time().frameTimeExact());
+  if (puzzle::playTimeText(state_.seconds) != shown) showClock();
+  // A still board sleeps between frames: the next second must still show.
+  engine().requestFrameIn(puzzle::untilNextSecond(state_.seconds));
+}
+
+void WordSearch::showClock() { clockLabel.setText(puzzle::playTimeText(state_.seconds)); }
+
+void WordSearch::showBest() {
+  const std::optional<int> best = storedBestTime(prefs(), state_.category);
+  const std::string language = prefs().getString(shell::keys::idioma);
+  bestLabel.setText(std::string(texts::kBest.in(language)) + (best ? puzzle::playTimeText(*best / 1000.0) : "-:--"));
+}
+
+// The saved board ------------------------------------------------------------------
+
+void WordSearch::saveBoard() { prefs().setString(keys::board, toText(state_)); }
+
+void WordSearch::endBoard() {
+  if (!prefs().getString(keys::board).empty()) prefs().setString(keys::board, "");
+}
+
+DrawLines* WordSearch::drawLines() const { return engine().tree().findBehaviour<DrawLines>(); }
 
 platform::Sequence WordSearch::newWordEffect(wordData data, platform::Vec2 position) {
   const platform::Color c = lastColor;
@@ -293,31 +386,57 @@ platform::Vec2 WordSearch::insideBoard(platform::Vec2 position, const std::strin
 
 void WordSearch::endLevel() {
   if (!category_) return;
+  clockRunning_ = false;
+  endBoard();
   const int level = level_;
   const int levels = static_cast<int>(categories[static_cast<std::size_t>(*category_)].wordPuzzles.size());
+  // A continued level moves the progress on only from the level it was saved at.
+  const bool fromThisLevel = std::clamp(storedLevelAtStart_, 0, levels - 1) == level;
   if (level == levels - 1) {
     backToMenu = true;
-  } else {
+  } else if (fromThisLevel) {
     prefs().update(platform::movedOnFrom(keys::level(*category_), storedLevelAtStart_, level + 1));
   }
+  const std::string language = prefs().getString(shell::keys::idioma);
   if (backToMenu) {
-    endTitle.findText().setText(
-        std::string(texts::kCategoryDone.in(prefs().getString(shell::keys::idioma))));
+    endTitle.findText().setText(std::string(texts::kCategoryDone.in(language)));
     endNextButton.setActive(false);
   }
+  recordBest();
   endPanelAnimator.setFlag("done", true);
   levelDone_ = true;
   shell::playEffect(engine(), doneSound);
   log().info("Word search level done: " + std::to_string(*category_) + " " + std::to_string(level + 1));
 }
 
+// Only a level played to its end sets a time: one ended any other way has none.
+void WordSearch::recordBest() {
+  const std::string language = prefs().getString(shell::keys::idioma);
+  endTime.setText(std::string(texts::kTime.in(language)) + puzzle::playTimeText(state_.seconds));
+  if (!complete(state_)) {
+    endBest.setText("");
+    return;
+  }
+  const int milliseconds = millisecondsOf(state_.seconds);
+  // Decided against the store as it is written: a better time another copy
+  // of the game stored meanwhile stays, and this one is no new best.
+  const bool better =
+      platform::writesKey(prefs().update(bestTimeDecision(*category_, milliseconds)), keys::bestTime(*category_));
+  const std::optional<int> best = storedBestTime(prefs(), *category_);
+  endBest.setText(better ? std::string(texts::kNewBest.in(language))
+                         : std::string(texts::kBest.in(language)) + puzzle::playTimeText(best.value_or(0) / 1000.0));
+  showBest();
+}
+
 void WordSearch::newGame(bool useCategories) {
+  endBoard();
   const bool toList = useCategories || backToMenu || !category_;
   prefs().setInt(keys::category, toList ? 0 : *category_ + 1);
   screens().reload();
 }
 
 void WordSearch::back() {
+  endBoard();
   // Coming back from the menu shows the list, not the level that was left.
   if (prefs().getInt(keys::category) != 0) prefs().setInt(keys::category, 0);
   screens().load(shell::screens::inicio);

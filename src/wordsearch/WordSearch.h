@@ -6,11 +6,14 @@
 
 #include "platform/Behaviour.h"
 #include "wordsearch/Directions.h"
+#include "wordsearch/WordSearchState.h"
 #include "wordsearch/characterCell.h"
 #include "wordsearch/wordData.h"
 #include "wordsearch/wordPuzzle.h"
 
 namespace wordsearch {
+
+class DrawLines;
 
 // A category of the screen's design.
 struct category {
@@ -24,7 +27,9 @@ struct category {
 // The word-search screen. Its element carries the grid layout that holds
 // the letter cells. It offers the categories, starts a level (labels,
 // grid, the generator), marks the words that lines drawn from end to end
-// find, and stores each category's progress.
+// find, and stores each category's progress and best time. The level in
+// play is a WordSearchState, saved after every line so that it outlives the
+// app and continued when the screen opens again.
 class WordSearch : public platform::BehaviourOf<WordSearch> {
  public:
   // Settings of the screen's design.
@@ -43,6 +48,8 @@ class WordSearch : public platform::BehaviourOf<WordSearch> {
   bool center = true;
   float fadespeed = 2;
   platform::Element levelLabel;
+  platform::Element clockLabel;  // the play time, m:ss
+  platform::Element bestLabel;   // the category's best time
   bool wordEffects = true;
   platform::Element wordEffectLabel;
   float newWordEffectTime = 1;
@@ -56,6 +63,8 @@ class WordSearch : public platform::BehaviourOf<WordSearch> {
   platform::Element botonBack;
   platform::Element endTitle;
   platform::Element endCategoriesButton;
+  platform::Element endTime;  // the level's time
+  platform::Element endBest;  // a new best, or the best to beat
   platform::Sound foundSound;
   platform::Sound doneSound;
 
@@ -66,8 +75,7 @@ class WordSearch : public platform::BehaviourOf<WordSearch> {
   // The grid, by cell index, with the cells' labels (none before the grid is built).
   std::vector<wordsearch::characterCell> characters;
   std::vector<platform::Element> labels;
-  // The level's words, with their labels' check marks.
-  std::vector<wordData> allWordData;
+  // The check marks of the level's words, in the order of allWordData().
   std::vector<platform::Element> checkmarks;
 
   void start() override;
@@ -77,9 +85,12 @@ class WordSearch : public platform::BehaviourOf<WordSearch> {
   void resized() override;
 
   void startLevel(int categoryIndex);
-  // A finished line (removeLine false, at the end cell's anchored position)
-  // or an undone one (removeLine true).
-  void drewNewLine(int startPosition, int endPosition, bool removeLine, platform::Vec2 position);
+  // A finished line (removeLine false, at the end cell's anchored position,
+  // in its colour) or an undone one (removeLine true).
+  void drewNewLine(int startPosition, int endPosition, bool removeLine, platform::Vec2 position,
+                   int colour = kOwnColour);
+  // Whether the board takes a line between these cells now.
+  bool takesLine(int startPosition, int endPosition) const;
   // Refreshes the check marks; true when every word is found.
   bool done();
   void endLevel();
@@ -89,14 +100,32 @@ class WordSearch : public platform::BehaviourOf<WordSearch> {
   void quit();
 
   // For tests and dumps.
-  int size() const { return size_; }
+  int size() const { return state_.size; }
   const std::vector<std::string>& words() const { return words_; }
+  // The level's words, where they lie and whether they are found.
+  const std::vector<wordData>& allWordData() const { return state_.allWordData; }
+  const WordSearchState& state() const { return state_; }
+  double playTime() const { return state_.seconds; }
   bool levelDone() const { return levelDone_; }
   std::optional<int> playing() const { return category_; }
 
  private:
   void setTexts();
   platform::Sequence screenStart();
+  // The board saved when the app last ended, continued; false when there is
+  // none, or one that cannot be played, which goes with an error line.
+  bool continueSavedBoard();
+  // What a new and a continued level share, up to the grid.
+  void beginLevel(int categoryIndex, int level);
+  // Once the grid's letters are known.
+  void showGrid();
+  void tickClock();
+  void showClock();
+  void showBest();
+  void recordBest();
+  void saveBoard();
+  // The board in play ends: it is no longer saved.
+  void endBoard();
   platform::Sequence addWordLabels();
   platform::Sequence newWordEffect(wordData data, platform::Vec2 position);
   // Rises on from its cell's new place, as far above it as before.
@@ -108,14 +137,17 @@ class WordSearch : public platform::BehaviourOf<WordSearch> {
   void sizeLetters();
   void loadGrid();
   int storedLevel(int categoryIndex);
+  DrawLines* drawLines() const;
 
   platform::Element grid() const { return element(); }
-  int size_ = 0;
+  WordSearchState state_;
   std::vector<std::string> words_;
   std::optional<int> category_;
   // The level in play, and its category's stored level as read at its start.
   int level_ = 0;
   int storedLevelAtStart_ = 0;
+  // The clock runs once the board is in view, until every word is found.
+  bool clockRunning_ = false;
   bool fade = false;
   platform::SequenceHandle wordEffect;
   // The floating word's cell and where it began to rise, so that it rises

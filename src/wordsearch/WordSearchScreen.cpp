@@ -28,10 +28,13 @@ using design::fromTop;
 using shell::colours::kInk;
 using shell::colours::kPanel;
 constexpr Color kBackground = Color::rgb255(214, 240, 236);
+// A new best stands out on the end card.
+constexpr Color kBestInk = Color::rgb255(200, 96, 20);
 
 constexpr float kMargin = 20;
 constexpr float kHeaderBottom = 150;  // back button and title
-constexpr float kLevelRow = 110;      // level label and undo button
+constexpr float kLevelRow = 110;      // clock, level label and undo button
+constexpr float kClockWidth = 220;
 constexpr float kBoardTop = kHeaderBottom + kLevelRow + 20;
 constexpr float kCellSpacing = 6;
 constexpr float kChipHeight = 76;
@@ -82,9 +85,20 @@ void header(Element root, platform::Engine& engine, WordSearch& game) {
   design::bindClick<WordSearch>(game.botonBack, [](WordSearch& ws) { ws.back(); });
   game.titulo = design::label(root, "titulo", fromTop(design::kTop, 60, 30, {640, 110}, {0.5f, 1}), "Word Search", 76, kInk);
   game.titulo.part<platform::Text>()->wrap = false;
-  game.levelLabel = design::label(root, "levelLabel", fromTop(design::kTop, 0, kHeaderBottom + 10, {760, 90}, {0.5f, 1}),
-                                  "", 52, kInk);
+  // The level between the clock and the undo button, centred under the title.
+  game.levelLabel = design::label(root, "levelLabel",
+                                  fromTop(design::kTop, 0, kHeaderBottom + 10, {560, 90}, {0.5f, 1}), "", 52, kInk);
   game.levelLabel.part<platform::Text>()->wrap = false;
+  // The play time, and under it the category's best, on a pill left of the level.
+  const Element clock = design::panel(
+      root, "clockPanel", fromTop(design::kTopLeft, 30, kHeaderBottom + 6, {kClockWidth, 98}, {0, 1}), kPanel, 30);
+  game.clockLabel = design::label(clock, "clockLabel", RectTransform::stretched(12, 38, 12, 4), "", 44, kInk);
+  game.bestLabel = design::label(clock, "bestLabel", RectTransform::stretched(12, 6, 12, 62), "", 26, kInk,
+                                 platform::HorizontalAlign::Center, false);
+  for (const Element line : {game.clockLabel, game.bestLabel}) {
+    line.part<platform::Text>()->wrap = false;
+    line.part<platform::Text>()->minFontSize = 24;
+  }
 }
 
 // The letter cell: its tile, the letter (child 0) sized by the controller.
@@ -173,12 +187,17 @@ void placeWordList(Element list, const Layout& layout) {
 
 // The end panel: "done" pops its card in over the board.
 Element endPanel(Element root, platform::Engine& engine, WordSearch& game) {
-  const shell::ResultCard panel = shell::resultCard(root, {"endPanel", "endShade", "done"}, {860, 820});
+  const shell::ResultCard panel = shell::resultCard(root, {"endPanel", "endShade", "done"}, {860, 960});
   design::picture(panel.card, "badge", RectTransform::at(design::kTop, {0, -40}, {220, 220}, {0.5f, 1}),
                   engine.resources().picture("wordsearch_done"));
   game.endTitle = design::label(panel.card, "endTitle", RectTransform::at(design::kTop, {0, -280}, {800, 110}, {0.5f, 1}),
                                 "Well done!", 76, kInk);
   game.endTitle.part<platform::Text>()->wrap = false;
+  game.endTime = design::label(panel.card, "endTime", RectTransform::at(design::kTop, {0, -400}, {780, 66}, {0.5f, 1}),
+                               "", 48, kInk, platform::HorizontalAlign::Center, false);
+  game.endBest = design::label(panel.card, "endBest", RectTransform::at(design::kTop, {0, -470}, {780, 56}, {0.5f, 1}),
+                               "", 42, kBestInk);
+  for (const Element line : {game.endTime, game.endBest}) line.part<platform::Text>()->wrap = false;
   game.endNextButton =
       design::labelledButton(panel.card, "endNext", RectTransform::at(design::kBottom, {0, 230}, {600, 140}, {0.5f, 0}),
                              engine.resources().picture("pill_green"), "Next level", 52, design::kWhite);

@@ -20,6 +20,11 @@ inline constexpr Localized kNextLevel{{"Siguiente nivel", "Niveau suivant", "Nä
                                        "Próximo nível", "Next level"}};
 inline constexpr Localized kCategories{{"Categorías", "Catégories", "Kategorien", "Categorie", "Categorias",
                                         "Categories"}};
+inline constexpr Localized kTime{{"Tiempo: ", "Temps : ", "Zeit: ", "Tempo: ", "Tempo: ", "Time: "}};
+// The category's best time, before it.
+inline constexpr Localized kBest{{"Récord: ", "Record : ", "Bestzeit: ", "Record: ", "Recorde: ", "Best: "}};
+inline constexpr Localized kNewBest{
+    {"¡Nuevo récord!", "Nouveau record !", "Neue Bestzeit!", "Nuovo record!", "Novo recorde!", "New best time!"}};
 using shell::texts::kBack;
 
 }  // namespace wordsearch::texts

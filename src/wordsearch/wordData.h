@@ -11,6 +11,7 @@ struct wordData {
   bool found = false;
   int startPosition = 0;  // cell index of the first letter
   int endPosition = 0;    // cell index of the last letter
+  friend bool operator==(const wordData&, const wordData&) = default;
 };
 
 }  // namespace wordsearch

@@ -37,7 +37,7 @@ class Board : public ::testing::Test {
   wordsearch::DrawLines& lines() { return screen.lines(); }
   testing_support::TestHost& host() { return screen.host(); }
   platform::headless::HeadlessFrontEnd& pointer() { return host().frontEnd(); }
-  const wordsearch::wordData& word(int i) { return game().allWordData.at(static_cast<std::size_t>(i)); }
+  const wordsearch::wordData& word(int i) { return game().allWordData().at(static_cast<std::size_t>(i)); }
   std::vector<std::string> barNames() {
     std::vector<std::string> names;
     for (const Element bar : lines().lines) names.push_back(bar.name());
@@ -54,7 +54,7 @@ class Board : public ::testing::Test {
     std::vector<int> free;
     for (int k = 0; k < 36; ++k) {
       bool ends = false;
-      for (const auto& data : game().allWordData) ends = ends || data.startPosition == k || data.endPosition == k;
+      for (const auto& data : game().allWordData()) ends = ends || data.startPosition == k || data.endPosition == k;
       if (!ends) free.push_back(k);
     }
     return {free.at(0), free.at(1)};

@@ -170,7 +170,7 @@ class PlayAfterTheTurn : public ::testing::TestWithParam<Turn> {
   PlayAfterTheTurn() : screen(fixedBoard(GetParam().from)) { inPlay(screen); }
 
   WordSearch& game() { return screen.game(); }
-  const wordsearch::wordData& word(int i) { return game().allWordData.at(static_cast<std::size_t>(i)); }
+  const wordsearch::wordData& word(int i) { return game().allWordData().at(static_cast<std::size_t>(i)); }
   Vec2 cellPlace(int index) { return game().labels.at(static_cast<std::size_t>(index)).parent().worldPosition(); }
 
   WordSearchScreen screen;
@@ -247,7 +247,7 @@ class LineInProgress : public ::testing::TestWithParam<Pointer> {
   LineInProgress() : screen(fixedBoard(kPortrait, GetParam().touch)) { inPlay(screen); }
 
   WordSearch& game() { return screen.game(); }
-  const wordsearch::wordData& word(int i) { return game().allWordData.at(static_cast<std::size_t>(i)); }
+  const wordsearch::wordData& word(int i) { return game().allWordData().at(static_cast<std::size_t>(i)); }
   platform::headless::HeadlessFrontEnd& input() { return screen.host().frontEnd(); }
   void drawWord(int w) {
     if (GetParam().touch) {

@@ -7,6 +7,7 @@
 #include "shell/ScreenNames.h"
 #include "wordsearch/Categories.h"
 #include "wordsearch/WordSearchScreen.h"
+#include "wordsearch/WordSearchStateText.h"
 
 namespace wordsearch_testing {
 
@@ -15,6 +16,7 @@ namespace {
 testing_support::HostOptions options(const WordSearchSetup& setup) {
   testing_support::HostOptions options;
   options.canvas = setup.canvas;
+  options.prefs = setup.prefs;
   options.screens = [setup](platform::ScreenRegistry& registry) {
     registry.add(std::string(shell::screens::wordSearch), [setup](Element root, platform::Engine& engine) {
       wordsearch::wordSearchScreen(root, engine);
@@ -25,6 +27,43 @@ testing_support::HostOptions options(const WordSearchSetup& setup) {
 }
 
 }  // namespace
+
+SavedBoard& SavedBoard::with(wordsearch::wordData word) {
+  state.allWordData.push_back(std::move(word));
+  return *this;
+}
+
+SavedBoard& SavedBoard::line(int start, int end, int colour) {
+  state.lines.push_back({start, end, colour});
+  for (auto& word : state.allWordData) {
+    const bool joins = start != end && (word.startPosition == start || word.startPosition == end) &&
+                       (word.endPosition == start || word.endPosition == end);
+    if (joins) word.found = true;
+  }
+  return *this;
+}
+
+SavedBoard& SavedBoard::at(int category, int level) {
+  state.category = category;
+  state.level = level;
+  return *this;
+}
+
+SavedBoard& SavedBoard::seconds(double played) {
+  state.seconds = played;
+  return *this;
+}
+
+wordsearch::WordSearchState SavedBoard::played() const {
+  wordsearch::WordSearchState board = state;
+  board.letters.clear();
+  for (const std::string& row : rows) {
+    for (const char letter : row) board.letters.emplace_back(1, letter);
+  }
+  return board;
+}
+
+std::string SavedBoard::text() const { return wordsearch::toText(played()); }
 
 WordSearchScreen::WordSearchScreen(WordSearchSetup setup) : setup_(std::move(setup)), host_(options(setup_)) {
   for (const auto& [key, value] : setup_.strings) host_.prefs().setString(key, value);
@@ -78,7 +117,7 @@ void WordSearchScreen::touchLine(int from, int to, bool cancelled) {
 }
 
 void WordSearchScreen::find(int word) {
-  const auto& data = game().allWordData.at(static_cast<std::size_t>(word));
+  const auto& data = game().allWordData().at(static_cast<std::size_t>(word));
   drawLine(data.startPosition, data.endPosition);
 }
 

@@ -2,11 +2,13 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "TestHost.h"
 #include "wordsearch/DrawLines.h"
 #include "wordsearch/WordSearch.h"
+#include "wordsearch/WordSearchState.h"
 
 namespace wordsearch_testing {
 
@@ -27,6 +29,25 @@ struct WordSearchSetup {
   std::function<void(wordsearch::WordSearch&)> tweak;
   bool touch = false;
   Vec2 canvas{1080, 1920};
+  // A store that an earlier run of the app left, when given.
+  std::shared_ptr<platform::Prefs> prefs;
+};
+
+// A board in play as a saved one holds it, written row by row: category 0's
+// first level on a 6 × 6 grid with four words along its first rows, and
+// "TAC" on the same two cells as "CAT".
+struct SavedBoard {
+  wordsearch::WordSearchState state{
+      0, 0, 6, {}, {{"CAT", false, 0, 2}, {"DOG", false, 6, 8}, {"OWL", false, 12, 14}, {"BEE", false, 18, 20}}, {}, 0};
+  std::vector<std::string> rows{"CATXYZ", "DOGQRS", "OWLMNP", "BEEJKU", "VWXYZA", "BCDEFG"};
+
+  SavedBoard& with(wordsearch::wordData word);
+  // Draws the line and marks the words it joins, as play does.
+  SavedBoard& line(int start, int end, int colour = wordsearch::kOwnColour);
+  SavedBoard& at(int category, int level);
+  SavedBoard& seconds(double played);
+  wordsearch::WordSearchState played() const;
+  std::string text() const;
 };
 
 // The word-search screen on the test host, with the moves a player makes.

@@ -278,14 +278,14 @@ class Playing : public ::testing::Test {
     screen.host().advance(1);
   }
   WordSearch& game() { return screen.game(); }
-  bool found(int word) { return game().allWordData.at(static_cast<std::size_t>(word)).found; }
+  bool found(int word) { return game().allWordData().at(static_cast<std::size_t>(word)).found; }
   bool marked(int word) { return game().checkmarks.at(static_cast<std::size_t>(word)).activeSelf(); }
 
   WordSearchScreen screen;
 };
 
 TEST_F(Playing, ALineFromEndToEndInEitherDirectionMarksTheWordWithItsFloatingWord) {
-  const auto& cat = game().allWordData[0];
+  const auto& cat = game().allWordData()[0];
   screen.drawLine(cat.endPosition, cat.startPosition);
   EXPECT_TRUE(found(0));
   EXPECT_TRUE(marked(0));
@@ -328,20 +328,23 @@ TEST_F(Playing, UndoTakesTheMarkBackEvenWithAnotherLineOnTheWord) {
 }
 
 TEST_F(Playing, ALineOfOneCellMatchesNothing) {
-  const int start = game().allWordData[0].startPosition;
+  const int start = game().allWordData()[0].startPosition;
   game().drewNewLine(start, start, false, {0, 0});
   EXPECT_FALSE(found(0));
   EXPECT_FALSE(screen.host().visible("wordEffectLabel"));
 }
 
-TEST_F(Playing, TwoWordsWithTheSameEndsAreBothMarkedByOneLine) {
-  auto& words = game().allWordData;
-  words[3].startPosition = words[1].endPosition;
-  words[3].endPosition = words[1].startPosition;
-  screen.find(1);
-  EXPECT_TRUE(found(1));
-  EXPECT_TRUE(found(3));
-  EXPECT_EQ(screen.host().text("wordEffectLabel"), "BEE");
+TEST(WordSearchWords, TwoWordsWithTheSameEndsAreBothMarkedByOneLine) {
+  WordSearchSetup setup;
+  setup.strings[std::string(keys::board)] = SavedBoard().with({"TAC", false, 2, 0}).text();
+  WordSearchScreen screen(setup);
+  screen.open();
+  screen.drawLine(0, 2);
+  const auto& words = screen.game().allWordData();
+  EXPECT_TRUE(words[0].found);
+  EXPECT_TRUE(words[4].found);
+  EXPECT_FALSE(words[1].found);
+  EXPECT_EQ(screen.host().text("wordEffectLabel"), "TAC");
 }
 
 TEST_F(Playing, FindingEveryWordEndsTheLevelAndLaterLinesAreIgnored) {
@@ -357,7 +360,7 @@ TEST_F(Playing, FindingEveryWordEndsTheLevelAndLaterLinesAreIgnored) {
   EXPECT_EQ(screen.host().prefs().getInt(keys::level(0)), 1);
 
   // Lines after the end change nothing, undone or not.
-  game().drewNewLine(game().allWordData[0].startPosition, game().allWordData[0].endPosition, true, {0, 0});
+  game().drewNewLine(game().allWordData()[0].startPosition, game().allWordData()[0].endPosition, true, {0, 0});
   EXPECT_TRUE(found(0));
   EXPECT_TRUE(marked(0));
 }
@@ -367,12 +370,12 @@ TEST(WordSearchWords, AOneLetterWordIsFoundByAnyLineWithAnEndOnIt) {
   screen.open();
   screen.choose(0);
   screen.host().advance(1);
-  const int q = screen.game().allWordData[0].startPosition;
-  EXPECT_EQ(screen.game().allWordData[0].endPosition, q);
+  const int q = screen.game().allWordData()[0].startPosition;
+  EXPECT_EQ(screen.game().allWordData()[0].endPosition, q);
   const int neighbour = q % 6 == 0 ? q + 1 : q - 1;
   screen.drawLine(neighbour, q);
-  EXPECT_TRUE(screen.game().allWordData[0].found);
-  EXPECT_FALSE(screen.game().allWordData[1].found);
+  EXPECT_TRUE(screen.game().allWordData()[0].found);
+  EXPECT_FALSE(screen.game().allWordData()[1].found);
 }
 
 TEST(WordSearchWords, WordLabelsKeepTheirCaseWhileTheGridShowsUpperCase) {
@@ -381,10 +384,10 @@ TEST(WordSearchWords, WordLabelsKeepTheirCaseWhileTheGridShowsUpperCase) {
   screen.choose(0);
   screen.host().advance(1);
   EXPECT_EQ(screen.wordLabels(), (std::vector<std::string>{"owl", "Été"}));
-  const auto& owl = screen.game().allWordData[0];
+  const auto& owl = screen.game().allWordData()[0];
   EXPECT_EQ(screen.game().characters[owl.startPosition].character, "o");
   EXPECT_EQ(screen.game().labels[owl.startPosition].text(), "O");
-  const auto& ete = screen.game().allWordData[1];
+  const auto& ete = screen.game().allWordData()[1];
   EXPECT_EQ(screen.game().labels[ete.endPosition].text(), "É");
 }
 
@@ -406,7 +409,7 @@ TEST(WordSearchWords, WithoutWordEffectsNoFloatingWordAndWithoutAColourItKeepsIt
     screen.choose(0);
     screen.host().advance(1);
     screen.find(0);
-    EXPECT_TRUE(screen.game().allWordData[0].found);
+    EXPECT_TRUE(screen.game().allWordData()[0].found);
     EXPECT_EQ(screen.host().visible("wordEffectLabel"), c.floats);
     if (c.floats) {
       EXPECT_EQ(screen.host().find("wordEffectLabel").textColor(), own);
