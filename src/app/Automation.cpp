@@ -86,7 +86,7 @@ bool Automation::fail(const std::string& why) {
 }
 
 bool Automation::run(std::string_view text) {
-  static constexpr std::array<Command, 13> kCommands{{
+  static constexpr std::array<Command, 15> kCommands{{
       {"wait", 1, true, &Automation::wait},
       {"tap", 2, true, &Automation::tapAt},
       {"tap", 1, false, &Automation::tapOn},
@@ -95,6 +95,8 @@ bool Automation::run(std::string_view text) {
       {"move", 2, true, &Automation::pointerStep},
       {"release", 2, true, &Automation::pointerStep},
       {"back", 0, false, &Automation::back},
+      {"undo", 0, false, &Automation::undoOrRedo},
+      {"redo", 0, false, &Automation::undoOrRedo},
       {"resize", 1, false, &Automation::resize},
       {"hide", 0, false, &Automation::hideOrShow},
       {"show", 0, false, &Automation::hideOrShow},
@@ -213,6 +215,16 @@ bool Automation::pointerStep(const Line& line) {
 
 bool Automation::back(const Line&) {
   frontEnd_.back();
+  frontEnd_.frame();
+  return true;
+}
+
+bool Automation::undoOrRedo(const Line& line) {
+  if (line.words.front() == "redo") {
+    frontEnd_.redo();
+  } else {
+    frontEnd_.undo();
+  }
   frontEnd_.frame();
   return true;
 }

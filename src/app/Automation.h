@@ -49,6 +49,8 @@ class Automation {
   bool drag(const Line& line);
   bool pointerStep(const Line& line);
   bool back(const Line& line);
+  // Ctrl+Z, or Ctrl+Shift+Z, and a frame.
+  bool undoOrRedo(const Line& line);
   bool resize(const Line& line);
   bool hideOrShow(const Line& line);
   bool screenshot(const Line& line);

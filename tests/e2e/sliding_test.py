@@ -140,7 +140,7 @@ class SlidingByDragging(unittest.TestCase):
         self.assertNotIn("cannot be read", second.log())
         dump = second.dump()
         self.assertTrue(named(dump, "redoButton")["interactable"], "the move taken back can be made again")
-        second.send("tap redoButton")
+        second.send("redo")  # Ctrl+Shift+Z
         self.assertTrue(second.label("statsLabel").startswith("Moves: 3 · "))
 
         # The back button ends the picture: the next opening shuffles afresh.

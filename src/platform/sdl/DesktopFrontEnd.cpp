@@ -9,6 +9,7 @@
 
 #include "platform/Damage.h"
 #include "platform/FingerTracker.h"
+#include "platform/sdl/EditKeys.h"
 #include "platform/sdl/FrameReport.h"
 #include "platform/sdl/Painter.h"
 #include "platform/sdl/WindowVisibility.h"
@@ -299,9 +300,10 @@ void DesktopFrontEnd::Impl::handle(const SDL_Event& event, InputFrame& input) {
       if (event.window.event == SDL_WINDOWEVENT_EXPOSED) exposed_ = true;
       return;
     case SDL_KEYDOWN:
-      if (!event.key.repeat &&
-          (event.key.keysym.scancode == SDL_SCANCODE_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK)) {
-        input.back = true;
+      if (event.key.repeat) return;
+      if (event.key.keysym.scancode == SDL_SCANCODE_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK) input.back = true;
+      if (const std::optional<EditKey> key = editKeyOf(event.key.keysym)) {
+        (*key == EditKey::Undo ? input.undo : input.redo) = true;
       }
       return;
     case SDL_MOUSEBUTTONDOWN:

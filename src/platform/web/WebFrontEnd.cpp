@@ -224,6 +224,16 @@ EMSCRIPTEN_KEEPALIVE void zelquor_pointer(void* front, int phase, int pointerId,
 
 EMSCRIPTEN_KEEPALIVE void zelquor_back(void* front) { static_cast<platform::web::WebFrontEnd*>(front)->back(); }
 
+// Ctrl+Z (redo 0) and Ctrl+Shift+Z or Ctrl+Y (redo 1).
+EMSCRIPTEN_KEEPALIVE void zelquor_edit(void* front, int redo) {
+  auto* frontEnd = static_cast<platform::web::WebFrontEnd*>(front);
+  if (redo != 0) {
+    frontEnd->redo();
+  } else {
+    frontEnd->undo();
+  }
+}
+
 EMSCRIPTEN_KEEPALIVE void zelquor_hidden(void* front, int hidden) {
   static_cast<platform::web::WebFrontEnd*>(front)->setHidden(hidden != 0);
 }

@@ -32,6 +32,8 @@ class WebFrontEnd {
   void resize(int pixelWidth, int pixelHeight);
   void pointer(PointerPhase phase, int pointerId, bool mouse, Vec2 pixel);
   void back() { pending_.back = true; }
+  void undo() { pending_.undo = true; }
+  void redo() { pending_.redo = true; }
   // The page went out of sight (another tab, the phone locked) or came back:
   // game time stands still meanwhile, and the frame that follows leaps nothing.
   void setHidden(bool hidden) { engine_.time().setHidden(hidden); }

@@ -269,6 +269,12 @@ var ZelquorLibrary = {
       ZQ.schedule(0);
     },
 
+    edit: function (redo) {
+      if (ZQ.leaving) return;
+      _zelquor_edit(ZQ.frontEnd, redo ? 1 : 0);
+      ZQ.schedule(0);
+    },
+
     resumeAudio: function () {
       if (ZQ.audio && ZQ.audio.state === 'suspended') ZQ.audio.resume();
     },
@@ -317,7 +323,13 @@ var ZelquorLibrary = {
     canvas.addEventListener('contextmenu', function (e) { e.preventDefault(); });
     window.addEventListener('resize', ZQ.resize);
     window.addEventListener('keydown', function (e) {
-      if (e.key === 'Escape' && !e.repeat) ZQ.back();
+      if (e.repeat) return;
+      if (e.key === 'Escape') ZQ.back();
+      // Ctrl+Z takes a move back; Ctrl+Shift+Z or Ctrl+Y makes it again (Cmd on a Mac).
+      var key = e.key.toLowerCase();
+      if (!(e.ctrlKey || e.metaKey) || e.altKey || (key !== 'z' && key !== 'y')) return;
+      e.preventDefault();
+      ZQ.edit(key === 'y' || e.shiftKey);
     });
     window.addEventListener('popstate', function () {
       if (ZQ.leaving) return;
