@@ -187,7 +187,7 @@ void placeWordList(Element list, const Layout& layout) {
 
 // The end panel: "done" pops its card in over the board.
 Element endPanel(Element root, platform::Engine& engine, WordSearch& game) {
-  const shell::ResultCard panel = shell::resultCard(root, {"endPanel", "endShade", "done"}, {860, 960});
+  const shell::ResultCard panel = shell::resultCard(root, {"endPanel", "endShade", "done"}, {860, 920});
   design::picture(panel.card, "badge", RectTransform::at(design::kTop, {0, -40}, {220, 220}, {0.5f, 1}),
                   engine.resources().picture("wordsearch_done"));
   game.endTitle = design::label(panel.card, "endTitle", RectTransform::at(design::kTop, {0, -280}, {800, 110}, {0.5f, 1}),
