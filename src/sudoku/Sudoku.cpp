@@ -3,7 +3,9 @@
 #include <chrono>
 
 #include "platform/Engine.h"
+#include "puzzle/PlayTime.h"
 #include "shell/Keys.h"
+#include "shell/PuzzleHeader.h"
 #include "shell/ScreenNames.h"
 #include "shell/SoundEffects.h"
 #include "sudoku/BestTime.h"
@@ -12,7 +14,6 @@
 #include "sudoku/SolutionFill.h"
 #include "sudoku/SudokuStateText.h"
 #include "sudoku/SudokuTexts.h"
-#include "sudoku/TimeText.h"
 
 namespace sudoku {
 
@@ -69,7 +70,7 @@ std::string replaced(std::string_view pattern, std::string_view name, std::strin
 std::string bestLine(const std::string& language, const ClueBand& band, std::optional<int> milliseconds) {
   const std::string withBand =
       replaced((milliseconds ? texts::kBestTime : texts::kNoBestTime).in(language), "{clues}", band.shown);
-  return milliseconds ? replaced(withBand, "{time}", timeText(*milliseconds / 1000.0)) : withBand;
+  return milliseconds ? replaced(withBand, "{time}", puzzle::playTimeText(*milliseconds / 1000.0)) : withBand;
 }
 
 }  // namespace
@@ -100,19 +101,15 @@ void Sudoku::resized() {
 }
 
 void Sudoku::setTexts() {
-  const std::string language = prefs().getString(shell::keys::idioma);
-  const auto show = [&](Element element, const shell::Localized& text) {
-    element.findText().setText(std::string(text.in(language)));
-  };
-  show(titulo, texts::kTitle);
-  show(loadingText, texts::kLoading);
-  show(cluesCaption, texts::kClues);
-  show(botonBack, texts::kBack);
-  show(botonSolution, texts::kSolution);
-  show(newButton, texts::kNewPuzzle);
-  show(solvedTitle, texts::kSolved);
-  show(solvedNew, texts::kAnotherPuzzle);
-  show(solvedBest, texts::kNewBest);
+  shell::showTexts(prefs().getString(shell::keys::idioma), {{titulo, texts::kTitle},
+                                                            {loadingText, texts::kLoading},
+                                                            {cluesCaption, texts::kClues},
+                                                            {botonBack, texts::kBack},
+                                                            {botonSolution, texts::kSolution},
+                                                            {newButton, texts::kNewPuzzle},
+                                                            {solvedTitle, texts::kSolved},
+                                                            {solvedNew, texts::kAnotherPuzzle},
+                                                            {solvedBest, texts::kNewBest}});
   bestTimeText.setText("");
 }
 
@@ -352,7 +349,7 @@ void Sudoku::showBest() {
 
 void Sudoku::showSolved() {
   endBoard();
-  const std::string shown = timeText(state_->seconds);
+  const std::string shown = puzzle::playTimeText(state_->seconds);
   const std::string language = prefs().getString(shell::keys::idioma);
   solvedTime.setText(std::string(texts::kTime.in(language)) + shown);
   recordBest();

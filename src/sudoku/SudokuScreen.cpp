@@ -7,6 +7,7 @@
 #include "platform/ScreenLayout.h"
 #include "shell/Banners.h"
 #include "shell/Colours.h"
+#include "shell/PuzzleHeader.h"
 #include "shell/ResultCard.h"
 #include "shell/UndoButtons.h"
 #include "sudoku/ClueLimit.h"
@@ -104,11 +105,10 @@ Element boxTemplate(Element holder, platform::Engine& engine) {
 }
 
 void header(Element root, platform::Engine& engine, Sudoku& game) {
-  game.botonBack = design::labelledButton(root, "botonBack", fromTop(design::kTopLeft, 30, 30, {250, 110}, {0, 1}),
-                                          engine.resources().picture("pill_blue"), "« Back", 44, design::kWhite);
+  const shell::PuzzleHeader top = shell::puzzleHeader(root, engine, {"Sudoku", 0, 480, 84});
+  game.botonBack = top.back;
+  game.titulo = top.title;
   design::bindClick<Sudoku>(game.botonBack, [](Sudoku& sudoku) { sudoku.quit(); });
-  game.titulo = design::label(root, "titulo", fromTop(design::kTop, 0, 30, {480, 110}, {0.5f, 1}), "Sudoku", 84, kInk);
-  game.titulo.part<platform::Text>()->wrap = false;
   // Across from the back button, redo at the edge.
   game.undoButtons = shell::undoButtons(root, engine);
   game.undoButtons.redo.setTransform(fromTop(design::kTopRight, -30, 30, {kUndoSize, kUndoSize}, {1, 1}));

@@ -3,10 +3,10 @@
 #include <array>
 
 #include "platform/Engine.h"
+#include "puzzle/PlayTime.h"
 #include "shell/Keys.h"
 #include "shell/SoundEffects.h"
 #include "shell/ScreenNames.h"
-#include "tictactoe/ClockText.h"
 #include "tictactoe/ComputerRecord.h"
 #include "tictactoe/DevicePlayer.h"
 #include "tictactoe/Keys.h"
@@ -155,10 +155,10 @@ void TacTacToe::gameWon(int player) {
   const Ending ending = endingOf(player, state_.onePlayer, state_.computer);
   const std::string result = resultText(ending, player);
   winLabel.findText().setText(result);
-  timeLabel.findText().setText(std::string(texts::kTime) + clockText(state_.seconds));
+  timeLabel.findText().setText(std::string(texts::kTime) + puzzle::playTimeText(state_.seconds));
   const std::array<platform::Picture, 3> badges{drawPicture, winPicture, computerWinPicture};  // by Ending
   resultBadge.setPicture(badges.at(static_cast<std::size_t>(ending)));
-  log().info("TicTacToe: " + result + " in " + clockText(state_.seconds));
+  log().info("TicTacToe: " + result + " in " + puzzle::playTimeText(state_.seconds));
   if (state_.onePlayer) countGame(ending);
   startSequence(endGame());
 }

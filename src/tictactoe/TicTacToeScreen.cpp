@@ -8,6 +8,7 @@
 #include "platform/ScreenLayout.h"
 #include "shell/Banners.h"
 #include "shell/Colours.h"
+#include "shell/PuzzleHeader.h"
 #include "shell/ResultCard.h"
 #include "tictactoe/TacTacToe.h"
 #include "tictactoe/TicTacToeTexts.h"
@@ -31,7 +32,7 @@ constexpr Color kPlayerOneInk = Color::rgb255(0, 114, 190);
 constexpr Color kPlayerTwoInk = Color::rgb255(232, 110, 0);
 constexpr Color kHighlight = Color::rgb255(0, 168, 96);
 
-constexpr float kHeaderBottom = 150;  // back button and title
+constexpr float kHeaderBottom = shell::kPuzzleHeaderBottom;
 constexpr float kModeTop = kHeaderBottom + 10;
 constexpr float kModeRow = 130;
 constexpr float kModeGap = 40;
@@ -123,12 +124,8 @@ Element pillButton(Element parent, std::string name, const RectTransform& place,
 }
 
 void header(Element root, platform::Engine& engine) {
-  Element back = pillButton(root, "botonBack", fromTop(design::kTopLeft, 30, 30, {250, 110}, {0, 1}),
-                            engine.resources().picture("pill_blue"), texts::kBack, design::kWhite, 44);
-  design::bindClick<TacTacToe>(back, [](TacTacToe& game) { game.quit(); });
-  Element title = design::label(root, "titulo", fromTop(design::kTop, 110, 30, {700, 110}, {0.5f, 1}),
-                                std::string(texts::kTitle), 76, kInk);
-  title.part<platform::Text>()->wrap = false;
+  const shell::PuzzleHeader top = shell::puzzleHeader(root, engine, {std::string(texts::kTitle), 110, 700, 76});
+  design::bindClick<TacTacToe>(top.back, [](TacTacToe& game) { game.quit(); });
 }
 
 // A mode: a pill with its icon at the left end and its name; its shape

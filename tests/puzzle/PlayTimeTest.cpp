@@ -18,11 +18,18 @@ TEST(PlayTime, ShowsWholeMinutesAndSeconds) {
       {59.99, "0:59"},
       {60, "1:00"},
       {65.7, "1:05"},
+      {119.999, "1:59"},
       {600, "10:00"},
+      {3599.99, "59:59"},
+      {3600, "60:00"},
       {3725, "62:05"},
-      {-3, "0:00"},
+      {6039, "100:39"},
+      {-0.5, "0:00"},
+      {-61, "0:00"},
       {std::nan(""), "0:00"},
+      {-std::numeric_limits<double>::quiet_NaN(), "0:00"},
       {std::numeric_limits<double>::infinity(), "0:00"},
+      {-std::numeric_limits<double>::infinity(), "0:00"},
   };
   for (const auto& c : cases) EXPECT_EQ(puzzle::playTimeText(c.seconds), c.text) << c.seconds;
 }

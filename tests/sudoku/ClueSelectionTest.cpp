@@ -14,7 +14,6 @@
 #include "sudoku/ClueLimit.h"
 #include "sudoku/ClueSelection.h"
 #include "sudoku/SolutionFill.h"
-#include "sudoku/TimeText.h"
 #include "sudoku/cell.h"
 
 namespace {
@@ -691,28 +690,5 @@ INSTANTIATE_TEST_SUITE_P(Cases, SudokuClueLimit,
                                                      0.83f, 17.0f / 130.0f}),
                          testing_support::ByName{});
 
-// ---------------------------------------------------------------------------
-// The solve time.
-
-struct TimeCase {
-  const char* name;
-  double seconds;
-  const char* text;
-};
-void PrintTo(const TimeCase& c, std::ostream* os) { *os << c.name; }
-
-class SudokuTimeText : public ::testing::TestWithParam<TimeCase> {};
-
-TEST_P(SudokuTimeText, ShowsMinutesAndWholeSeconds) { EXPECT_EQ(sudoku::timeText(GetParam().seconds), GetParam().text); }
-
-INSTANTIATE_TEST_SUITE_P(Cases, SudokuTimeText,
-                         ::testing::Values(TimeCase{"zero", 0.0, "0:00"}, TimeCase{"under_ten_seconds", 9.99, "0:09"},
-                                           TimeCase{"just_under_a_minute", 59.999, "0:59"},
-                                           TimeCase{"one_minute", 60.0, "1:00"}, TimeCase{"seconds_truncate", 61.5, "1:01"},
-                                           TimeCase{"ten_minutes", 600.0, "10:00"},
-                                           TimeCase{"last_second_of_an_hour", 3599.9, "59:59"},
-                                           TimeCase{"an_hour_is_sixty_minutes", 3600.0, "60:00"},
-                                           TimeCase{"past_a_hundred_minutes", 6039.0, "100:39"}),
-                         testing_support::ByName{});
 
 }  // namespace

@@ -13,7 +13,7 @@
 #include "sudoku/ClueBands.h"
 #include "sudoku/Keys.h"
 #include "sudoku/SudokuStateText.h"
-#include "sudoku/TimeText.h"
+#include "puzzle/PlayTime.h"
 
 namespace {
 
@@ -210,7 +210,7 @@ TEST(SudokuBest, ASolveTimeIsKeptWhenItBettersTheBandsBest) {
     EXPECT_EQ(screen.host().prefs().getInt(kTopBand), kept);
     EXPECT_EQ(screen.host().visible("solvedBest"), c.best);
     EXPECT_EQ(screen.game().newBest(), c.best);
-    EXPECT_EQ(screen.host().text("bestTimeText"), "Best time with 26+ clues: " + sudoku::timeText(kept / 1000.0));
+    EXPECT_EQ(screen.host().text("bestTimeText"), "Best time with 26+ clues: " + puzzle::playTimeText(kept / 1000.0));
     EXPECT_EQ(screen.host().prefs().getInt("Sudoku Best Time 24"), 1000);
   }
 }

@@ -6,7 +6,6 @@
 #include <ostream>
 
 #include "CaseNames.h"
-#include "tictactoe/ClockText.h"
 #include "tictactoe/Lines.h"
 
 namespace tictactoe {
@@ -94,35 +93,6 @@ TEST(Lines, OfTwoCompleteLinesTheEarlierCounts) {
       }
       EXPECT_EQ(tictactoe::checkCells(cells), won(2, kOrder[first]));
     }
-  }
-}
-
-TEST(ClockText, MinutesAndTwoDigitsOfSecondsRoundedDown) {
-  struct Case {
-    double seconds;
-    const char* text;
-  };
-  const Case cases[] = {
-      {0, "0:00"},
-      {7, "0:07"},
-      {59.9, "0:59"},
-      {59.9999, "0:59"},
-      {60, "1:00"},
-      {65.7, "1:05"},
-      {119.999, "1:59"},
-      {600, "10:00"},
-      {3599.99, "59:59"},
-      {3600, "60:00"},
-      {6000.5, "100:00"},
-      {-0.5, "0:00"},
-      {-61, "0:00"},
-      {-std::numeric_limits<double>::infinity(), "0:00"},
-      {std::numeric_limits<double>::quiet_NaN(), "0:00"},
-      {-std::numeric_limits<double>::quiet_NaN(), "0:00"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(::testing::Message() << c.seconds << " s");
-    EXPECT_EQ(tictactoe::clockText(c.seconds), c.text);
   }
 }
 

@@ -10,7 +10,7 @@
 #include "CaseNames.h"
 #include "TicTacToeHarness.h"
 #include "shell/ScreenNames.h"
-#include "tictactoe/ClockText.h"
+#include "puzzle/PlayTime.h"
 #include "tictactoe/Keys.h"
 #include "tictactoe/Lines.h"
 
@@ -333,7 +333,7 @@ TEST(TicTacToeEnd, ADrawShowsItsOwnBadge) {
   screen.host().advance(2);
   EXPECT_TRUE(screen.host().visible("gameOverShade"));
   EXPECT_EQ(screen.host().picture("resultBadge"), "tictactoe_draw");
-  EXPECT_TRUE(screen.host().logged("TicTacToe: DRAW in " + tictactoe::clockText(screen.game().playTime())));
+  EXPECT_TRUE(screen.host().logged("TicTacToe: DRAW in " + puzzle::playTimeText(screen.game().playTime())));
 }
 
 TEST(TicTacToeEnd, RestartAndPlayAgainBeginAFreshGameWithPlayerOne) {
