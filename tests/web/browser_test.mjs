@@ -585,6 +585,7 @@ async function play(game, url, reference) {
   await checkFullStorageShowsRecords(game, url, wonTime);
   await checkLoneSurrogatesStored(game, url);
   await checkTwoTabs(game, url);
+  await checkSlidingPictureOutlivesReload(game, url);
 
   // A fresh page deals the sudoku the headless program's second run deals.
   await game.open(url);
@@ -676,6 +677,52 @@ async function checkTwoTabs(game, url) {
   } finally {
     await second.page.close();
   }
+}
+
+// A sliding picture half played when the page reloads comes back as it was
+// left, through the page's storage; Ctrl+Z and Ctrl+Shift+Z take a move back
+// and make it again; the back button ends the picture.
+const SLIDING_BOARD = 'zelquor.pref.Sliding Puzzle Board';
+
+function tilePlaces(dump) {
+  const panel = named(dump, 'tilesPanel') ?? fail(`"${dump.screen}" shows no tilesPanel`);
+  return panel.children.filter((tile) => /^\d+$/.test(tile.name) && tile.visible)
+    .map((tile) => `${tile.name}@${tile.anchored.map(Math.round).join(',')}`).sort();
+}
+
+async function openSlidingPuzzle(game) {
+  await game.tapNamed('botonSliding');
+  return game.waitFor('the sliding puzzle\'s eight tiles', (d) => d.screen === 'Sliding Puzzle' && tilePlaces(d).length === 8);
+}
+
+async function waitForMoves(game, moves) {
+  return game.waitFor(`${moves} moves on the sliding puzzle`,
+    (d) => firstText(named(d, 'statsLabel') ?? {}).startsWith(`Moves: ${moves} `));
+}
+
+async function checkSlidingPictureOutlivesReload(game, url) {
+  await game.open(url);
+  const board = await openSlidingPuzzle(game);
+  if (firstText(named(board, 'modeButton')) !== 'Tap') await game.tapNamed('modeButton');
+  // A shuffle leaves the bottom-right slot free: the tile beside it moves in.
+  await game.tapNamed('slot7');
+  await waitForMoves(game, 1);
+  await game.page.keyboard.press('Control+z');
+  await waitForMoves(game, 0);
+  await game.page.keyboard.press('Control+Shift+z');
+  const left = tilePlaces(await waitForMoves(game, 1));
+  const saved = await game.page.evaluate((key) => window.localStorage.getItem(key), SLIDING_BOARD);
+  if (!saved?.startsWith('string:sliding 1 ')) fail(`after a move the stored sliding board is ${JSON.stringify(saved)}`);
+
+  await game.open();
+  const back = await openSlidingPuzzle(game);
+  const shown = tilePlaces(back);
+  if (shown.join(' ') !== left.join(' ')) fail(`after a reload the tiles stand at ${shown}, not at ${left}`);
+  await waitForMoves(game, 1);
+  await game.tapNamed('botonBack');
+  await game.waitForScreen('Inicio');
+  const ended = await game.page.evaluate((key) => window.localStorage.getItem(key), SLIDING_BOARD);
+  if (ended !== 'string:') fail(`after the back button the stored sliding board is ${JSON.stringify(ended)}`);
 }
 
 // Ten seconds out of sight with the clock running: the page draws no frame
