@@ -246,7 +246,7 @@ bool Automation::resize(const Line& line) {
 // As a window reports being minimised and restored: no frame of its own,
 // and the waits while hidden run frames that add no game time.
 bool Automation::hideOrShow(const Line& line) {
-  game_.engine().time().setHidden(line.words.front() == "hide");
+  game_.engine().setHidden(line.words.front() == "hide");
   return true;
 }
 

@@ -35,6 +35,9 @@ class Behaviour {
   // canvas and every pointer was taken away. Whatever was measured from
   // elements before is stale; a started behaviour measures again here.
   virtual void resized() {}
+  // The game left the player's sight and may be ended unseen: what must
+  // outlive the app is kept now (see Engine::setHidden).
+  virtual void hiddenFromView() {}
   virtual std::unique_ptr<Behaviour> clone() const = 0;
 
   // The class name without its namespace, for dumps and bug reports.

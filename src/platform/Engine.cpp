@@ -67,6 +67,15 @@ void Engine::applyScreenLoad() {
   (*design)(root, *this);
 }
 
+void Engine::setHidden(bool hidden) {
+  const bool leaving = hidden && !time_.hidden();
+  time_.setHidden(hidden);
+  if (!leaving) return;
+  tree_.forEachBehaviour([](Behaviour& b) {
+    if (b.started() && !b.ending()) b.hiddenFromView();
+  });
+}
+
 void Engine::followNewSize() {
   if (!tree_.takeResized()) return;
   reacted_ = true;

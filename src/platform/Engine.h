@@ -59,6 +59,12 @@ class Engine {
   // input comes: 0 for at once, infinity when only input can change anything
   // and while the game is hidden (see Time::setHidden).
   double secondsUntilNextFrame() const;
+  // The front end saw the game leave the player's sight (a minimised window,
+  // another app in front, a hidden page) or come back. Game time stands
+  // still meanwhile (Time::setHidden), and on leaving every started
+  // behaviour hears of it at once, outside any frame: a phone may end a
+  // hidden app unseen, and no frame comes first.
+  void setHidden(bool hidden);
   // Whether this frame did more than update the behaviours: applied a screen
   // load, delivered results, resumed a sequence or moved an animation on.
   // What it changed may make a behaviour change something in the next

@@ -122,6 +122,10 @@ std::optional<SlidingState> SlidingPuzzle::savedState() {
 
 void SlidingPuzzle::save() { prefs().setString(keys::board, toText(*state_)); }
 
+void SlidingPuzzle::hiddenFromView() {
+  if (state_ && !completed_) save();
+}
+
 void SlidingPuzzle::endBoard() {
   if (!prefs().getString(keys::board).empty()) prefs().setString(keys::board, "");
 }

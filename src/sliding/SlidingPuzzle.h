@@ -79,6 +79,8 @@ class SlidingPuzzle : public platform::BehaviourOf<SlidingPuzzle> {
   // The board follows the window: a drag in progress ends as a cancelled
   // touch does, and every slot and piece takes its place on the new board.
   void resized() override;
+  // The clock's time since the last move is saved too.
+  void hiddenFromView() override;
 
   // The end panel's button: the next picture once one is done, else the
   // same picture shuffled again.

@@ -65,6 +65,8 @@ class Sudoku : public platform::BehaviourOf<Sudoku> {
   void update() override;
   // The board has a new size: its boxes and cells, and the digits in them, follow.
   void resized() override;
+  // The clock's time since the last move is saved too.
+  void hiddenFromView() override { save(); }
 
   // The slider's change action.
   void updateMaxClues();

@@ -174,4 +174,38 @@ INSTANTIATE_TEST_SUITE_P(Cases, FrameShownAgain,
                                            ShownAgainCase{"frames_ran_while_hidden", 20, 0.05, 0.04}),
                          testing_support::ByName());
 
+// Counts what it hears of the game leaving the player's sight.
+class Keeper : public BehaviourOf<Keeper> {
+ public:
+  void hiddenFromView() override {
+    ++told;
+    gameTimeWhenTold = time().gameTime();
+  }
+  int told = 0;
+  double gameTimeWhenTold = -1;
+};
+
+TEST_F(HiddenGame, BehavioursHearAtOnceWhenTheGameLeavesSightAndOnlyThen) {
+  Keeper& keeper = *root().addChild("keeper").addBehaviour<Keeper>();
+  host.advance(0.5);
+  const double gameTime = time().gameTime();
+  host.engine().setHidden(true);
+  EXPECT_EQ(keeper.told, 1) << "told outside any frame: a hidden app may get none";
+  EXPECT_EQ(keeper.gameTimeWhenTold, gameTime);
+  host.engine().setHidden(true);
+  host.advance(5);
+  EXPECT_EQ(keeper.told, 1) << "hidden twice is one leaving";
+  host.engine().setHidden(false);
+  EXPECT_EQ(keeper.told, 1) << "coming back is no leaving";
+  EXPECT_FALSE(time().hidden());
+
+  // One that no frame has started yet has nothing to keep.
+  host.engine().setHidden(true);
+  EXPECT_EQ(keeper.told, 2);
+  host.engine().setHidden(false);
+  Keeper& late = *root().addChild("late").addBehaviour<Keeper>();
+  host.engine().setHidden(true);
+  EXPECT_EQ(late.told, 0);
+}
+
 }  // namespace

@@ -158,6 +158,19 @@ TEST(SlidingSavedBoard, EveryMoveIsSavedAndTheNextOpeningContinuesIt) {
   EXPECT_EQ(second.game().moves(), 3);
 }
 
+TEST(SlidingSavedBoard, LeavingTheScreenOutOfSightSavesTheClockToo) {
+  SlidingScreen screen(tapMode());
+  screen.open();
+  screen.play({screen.solution().front()});
+  screen.host().advance(4);
+  const double now = screen.game().playTime();
+  ASSERT_GT(now, 3.9);
+  screen.host().engine().setHidden(true);
+  const std::optional<sliding::SlidingState> left = sliding::slidingStateFromText(saved(screen));
+  ASSERT_TRUE(left);
+  EXPECT_EQ(left->seconds, now) << "a phone may end a hidden app unseen";
+}
+
 TEST(SlidingSavedBoard, LeavingOrFinishingEndsIt) {
   const struct {
     const char* how;

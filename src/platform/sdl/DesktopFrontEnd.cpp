@@ -286,7 +286,7 @@ void DesktopFrontEnd::Impl::followVisibility(const SDL_Event& event) {
   const std::optional<bool> hidden = hiddenAfter(event);
   if (!hidden || *hidden == hidden_) return;
   hidden_ = *hidden;
-  engine_.time().setHidden(hidden_);
+  engine_.setHidden(hidden_);
 }
 
 void DesktopFrontEnd::Impl::handle(const SDL_Event& event, InputFrame& input) {

@@ -36,7 +36,7 @@ class WebFrontEnd {
   void redo() { pending_.redo = true; }
   // The page went out of sight (another tab, the phone locked) or came back:
   // game time stands still meanwhile, and the frame that follows leaps nothing.
-  void setHidden(bool hidden) { engine_.time().setHidden(hidden); }
+  void setHidden(bool hidden) { engine_.setHidden(hidden); }
   // The canvas lost what it showed, or a picture came in: all of it is drawn again.
   void redraw();
   std::string dump();
