@@ -56,7 +56,7 @@ WordSearchState drawn(WordSearchState state, const std::vector<std::pair<int, in
 
 // Moves ------------------------------------------------------------------------------
 
-TEST(WordSearchMoves, ALineMustJoinTwoCellsOfTheGridWhileTheLevelGoesOn) {
+TEST(WordSearchStateMoves, ALineMustJoinTwoCellsOfTheGridWhileTheLevelGoesOn) {
   struct Case {
     const char* what;
     DrawLine move;
@@ -85,7 +85,7 @@ TEST(WordSearchMoves, ALineMustJoinTwoCellsOfTheGridWhileTheLevelGoesOn) {
   }
 }
 
-TEST(WordSearchMoves, OnlyTheNewestLineIsTakenBackByItsEndsAsDrawn) {
+TEST(WordSearchStateMoves, OnlyTheNewestLineIsTakenBackByItsEndsAsDrawn) {
   struct Case {
     const char* what;
     std::vector<std::pair<int, int>> lines;
@@ -111,7 +111,7 @@ TEST(WordSearchMoves, OnlyTheNewestLineIsTakenBackByItsEndsAsDrawn) {
   }
 }
 
-TEST(WordSearchMoves, ALineFindsTheWordsWhoseEndsItJoinsAndKeepsItsColour) {
+TEST(WordSearchStateMoves, ALineFindsTheWordsWhoseEndsItJoinsAndKeepsItsColour) {
   struct Case {
     const char* what;
     DrawLine line;
@@ -134,7 +134,7 @@ TEST(WordSearchMoves, ALineFindsTheWordsWhoseEndsItJoinsAndKeepsItsColour) {
   }
 }
 
-TEST(WordSearchMoves, ALineTakenBackUnmarksItsWordsEvenWithAnotherLineOnThem) {
+TEST(WordSearchStateMoves, ALineTakenBackUnmarksItsWordsEvenWithAnotherLineOnThem) {
   WordSearchState state = drawn(board(), {{0, 2}, {2, 0}});
   EXPECT_EQ(wordsJoinedBy(state, 2, 0), (std::vector<int>{0}));
   ASSERT_TRUE(apply(state, UndoLine{2, 0}));
@@ -142,13 +142,13 @@ TEST(WordSearchMoves, ALineTakenBackUnmarksItsWordsEvenWithAnotherLineOnThem) {
   EXPECT_EQ(state.lines, (std::vector<Line>{{0, 2, kOwnColour}}));
 }
 
-TEST(WordSearchMoves, AFoundWordFoundAgainStaysFound) {
+TEST(WordSearchStateMoves, AFoundWordFoundAgainStaysFound) {
   WordSearchState state = drawn(board(), {{0, 8}, {8, 0}});
   EXPECT_TRUE(state.allWordData[1].found);
   EXPECT_EQ(state.lines.size(), 2u);
 }
 
-TEST(WordSearchMoves, ABoardFullOfLinesTakesNoMoreUntilOneIsTakenBack) {
+TEST(WordSearchStateMoves, ABoardFullOfLinesTakesNoMoreUntilOneIsTakenBack) {
   WordSearchState state = board();
   state.lines.assign(WordSearchState::kMostLines, Line{5, 10, kOwnColour});
   EXPECT_FALSE(legal(state, DrawLine{0, 2}));
@@ -158,7 +158,7 @@ TEST(WordSearchMoves, ABoardFullOfLinesTakesNoMoreUntilOneIsTakenBack) {
 
 // The outcome ----------------------------------------------------------------------------
 
-TEST(WordSearchOutcome, TheLevelIsCompleteWhenEveryWordIsFoundAndThenTakesNoMove) {
+TEST(WordSearchStateOutcome, TheLevelIsCompleteWhenEveryWordIsFoundAndThenTakesNoMove) {
   WordSearchState state = drawn(board(), {{0, 2}, {0, 8}, {3, 11}, {1, 11}, {12, 14}});
   EXPECT_FALSE(complete(state)) << "Q is still to find";
   ASSERT_TRUE(apply(state, DrawLine{15, 14}));
@@ -167,7 +167,7 @@ TEST(WordSearchOutcome, TheLevelIsCompleteWhenEveryWordIsFoundAndThenTakesNoMove
   EXPECT_FALSE(legal(state, UndoLine{15, 14})) << "a finished level is not undone";
 }
 
-TEST(WordSearchOutcome, ALevelWithoutWordsEndsAtItsFirstLine) {
+TEST(WordSearchStateOutcome, ALevelWithoutWordsEndsAtItsFirstLine) {
   WordSearchState state = board();
   state.allWordData.clear();
   EXPECT_FALSE(complete(state));
@@ -177,7 +177,7 @@ TEST(WordSearchOutcome, ALevelWithoutWordsEndsAtItsFirstLine) {
 
 // The clock ------------------------------------------------------------------------------
 
-TEST(WordSearchClock, RunsUntilTheLevelIsCompleteAndStaysWithinWhatASaveHolds) {
+TEST(WordSearchStateClock, RunsUntilTheLevelIsCompleteAndStaysWithinWhatASaveHolds) {
   WordSearchState state = board();
   tick(state, 1.25);
   tick(state, 0.5);
@@ -206,7 +206,7 @@ WordSearchState played() {
   return state;
 }
 
-TEST(WordSearchText, ABoardInPlayReadsBackAsItWasWritten) {
+TEST(WordSearchStateText, ABoardInPlayReadsBackAsItWasWritten) {
   const std::vector<WordSearchState> boards{board(), played()};
   for (const WordSearchState& state : boards) {
     const std::string text = toText(state);
@@ -217,7 +217,7 @@ TEST(WordSearchText, ABoardInPlayReadsBackAsItWasWritten) {
   }
 }
 
-TEST(WordSearchText, LettersAndWordsThatLookLikeTheFormStillReadBack) {
+TEST(WordSearchStateText, LettersAndWordsThatLookLikeTheFormStillReadBack) {
   WordSearchState state;
   state.size = 2;
   state.letters = {",", "=", "%", " "};
@@ -242,7 +242,7 @@ std::string withoutField(const std::string& text, const std::string& key) {
   return text.substr(0, from) + (end == std::string::npos ? "" : text.substr(end));
 }
 
-TEST(WordSearchText, ADamagedOrForeignBoardIsRefused) {
+TEST(WordSearchStateText, ADamagedOrForeignBoardIsRefused) {
   const std::string good = toText(played());
   const std::string fresh = toText(board());
   ASSERT_TRUE(wordsearch::wordSearchStateFromText(good));
