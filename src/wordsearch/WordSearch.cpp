@@ -355,6 +355,11 @@ void WordSearch::showBest() {
 
 void WordSearch::saveBoard() { prefs().setString(keys::board, toText(state_)); }
 
+void WordSearch::hiddenFromView() {
+  // Only a board that was made and goes on is saved.
+  if (category_ && !levelDone_ && !labels.empty()) saveBoard();
+}
+
 void WordSearch::endBoard() {
   if (!prefs().getString(keys::board).empty()) prefs().setString(keys::board, "");
 }

@@ -83,6 +83,9 @@ class WordSearch : public platform::BehaviourOf<WordSearch> {
   // The board has a new size: the cells, their letters and the floating word
   // follow it, and the cells stand in their new places at once.
   void resized() override;
+  // The clock's time since the last line is saved too: a phone may end a
+  // hidden app unseen.
+  void hiddenFromView() override;
 
   void startLevel(int categoryIndex);
   // A finished line (removeLine false, at the end cell's anchored position,

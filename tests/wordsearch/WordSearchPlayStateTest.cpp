@@ -262,11 +262,27 @@ TEST(WordSearchSavedBoard, LeavingOrFinishingTheLevelClearsIt) {
   }
 }
 
+TEST(WordSearchSavedBoard, GoingOutOfSightSavesTheClockToo) {
+  WordSearchScreen screen;
+  screen.open();
+  screen.choose(5);
+  screen.host().advance(1);
+  screen.find(0);
+  screen.host().advance(4);
+  const double now = screen.game().playTime();
+  ASSERT_GT(now, 4);
+  screen.host().engine().setHidden(true);
+  ASSERT_TRUE(savedState(screen));
+  EXPECT_EQ(*savedState(screen), screen.game().state()) << "a phone may end a hidden app unseen";
+  EXPECT_EQ(savedState(screen)->seconds, now);
+}
+
 TEST(WordSearchSavedBoard, ALevelThatCouldNotBeMadeIsNotSaved) {
   WordSearchScreen screen(saved("", {}));
   screen.host().resources().texts["wordsearch_fruit_en.txt"] = "KIWI";
   screen.open();
   screen.choose(1);
+  screen.host().engine().setHidden(true);
   EXPECT_EQ(savedText(screen), "");
 }
 
