@@ -6,6 +6,7 @@
 #include "platform/Engine.h"
 #include "puzzle/PlayTime.h"
 #include "shell/Keys.h"
+#include "shell/PuzzleHeader.h"
 #include "shell/ScreenNames.h"
 #include "shell/SoundEffects.h"
 #include "wordsearch/BestTime.h"
@@ -52,16 +53,12 @@ void WordSearch::start() {
 }
 
 void WordSearch::setTexts() {
-  const std::string language = prefs().getString(shell::keys::idioma);
-  const auto show = [&](Element element, const shell::Localized& text) {
-    element.findText().setText(std::string(text.in(language)));
-  };
-  show(titulo, texts::kTitle);
-  show(chooseTitle, texts::kChoose);
-  show(botonBack, texts::kBack);
-  show(endTitle, texts::kLevelDone);
-  show(endNextButton, texts::kNextLevel);
-  show(endCategoriesButton, texts::kCategories);
+  shell::showTexts(prefs().getString(shell::keys::idioma), {{titulo, texts::kTitle},
+                                                            {chooseTitle, texts::kChoose},
+                                                            {botonBack, texts::kBack},
+                                                            {endTitle, texts::kLevelDone},
+                                                            {endNextButton, texts::kNextLevel},
+                                                            {endCategoriesButton, texts::kCategories}});
 }
 
 platform::Sequence WordSearch::screenStart() {

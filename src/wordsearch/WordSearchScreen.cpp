@@ -7,6 +7,7 @@
 #include "platform/ScreenLayout.h"
 #include "shell/Banners.h"
 #include "shell/Colours.h"
+#include "shell/PuzzleHeader.h"
 #include "shell/Keys.h"
 #include "shell/ResultCard.h"
 #include "wordsearch/Categories.h"
@@ -32,7 +33,7 @@ constexpr Color kBackground = Color::rgb255(214, 240, 236);
 constexpr Color kBestInk = Color::rgb255(200, 96, 20);
 
 constexpr float kMargin = 20;
-constexpr float kHeaderBottom = 150;  // back button and title
+constexpr float kHeaderBottom = shell::kPuzzleHeaderBottom;
 constexpr float kLevelRow = 110;      // clock, level label and undo button
 constexpr float kClockWidth = 220;
 constexpr float kBoardTop = kHeaderBottom + kLevelRow + 20;
@@ -80,11 +81,10 @@ struct Placed {
 };
 
 void header(Element root, platform::Engine& engine, WordSearch& game) {
-  game.botonBack = design::labelledButton(root, "botonBack", fromTop(design::kTopLeft, 30, 30, {250, 110}, {0, 1}),
-                                          engine.resources().picture("pill_blue"), "« Back", 44, design::kWhite);
+  const shell::PuzzleHeader top = shell::puzzleHeader(root, engine, {"Word Search", 60, 640, 76});
+  game.botonBack = top.back;
+  game.titulo = top.title;
   design::bindClick<WordSearch>(game.botonBack, [](WordSearch& ws) { ws.back(); });
-  game.titulo = design::label(root, "titulo", fromTop(design::kTop, 60, 30, {640, 110}, {0.5f, 1}), "Word Search", 76, kInk);
-  game.titulo.part<platform::Text>()->wrap = false;
   // The level between the clock and the undo button, centred under the title.
   game.levelLabel = design::label(root, "levelLabel",
                                   fromTop(design::kTop, 0, kHeaderBottom + 10, {560, 90}, {0.5f, 1}), "", 52, kInk);
