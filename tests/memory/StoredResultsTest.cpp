@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <limits>
-#include <map>
 
 #include "CaseNames.h"
+#include "StoredValues.h"
 
 namespace {
 
@@ -18,25 +18,8 @@ using Writes = std::vector<PrefWrite>;
 
 constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
 
-// Stored values by key, each present only for its own type.
-class StoredValues final : public platform::PrefReader {
- public:
-  explicit StoredValues(std::map<std::string, PrefValue, std::less<>> values) : values_(std::move(values)) {}
-  std::optional<std::int32_t> findInt(std::string_view key) override { return find<std::int32_t>(key); }
-  std::optional<float> findFloat(std::string_view key) override { return find<float>(key); }
-  std::optional<std::string> findString(std::string_view key) override { return find<std::string>(key); }
-
- private:
-  template <class T>
-  std::optional<T> find(std::string_view key) const {
-    const auto it = values_.find(key);
-    if (it == values_.end() || !std::holds_alternative<T>(it->second)) return std::nullopt;
-    return std::get<T>(it->second);
-  }
-  std::map<std::string, PrefValue, std::less<>> values_;
-};
-
-using Stored = std::map<std::string, PrefValue, std::less<>>;
+using testing_support::Stored;
+using testing_support::StoredValues;
 
 PrefWrite w(const char* key, PrefValue value) { return {key, std::move(value)}; }
 

@@ -2,11 +2,11 @@
 // play clock, the picture in play that outlives the app, and the bests.
 #include <gtest/gtest.h>
 
-#include <map>
 #include <string>
 #include <vector>
 
 #include "SlidingHarness.h"
+#include "StoredValues.h"
 #include "shell/ScreenNames.h"
 #include "sliding/Keys.h"
 #include "sliding/PersonalBest.h"
@@ -219,27 +219,12 @@ TEST(SlidingSavedBoard, ABoardThatCannotBeReadIsDroppedWithOneErrorLine) {
 
 // Personal bests ---------------------------------------------------------------------
 
-// A store of a few integers, as the decision reads it.
-class StoredInts : public platform::PrefReader {
- public:
-  explicit StoredInts(std::map<std::string, int> values) : values_(std::move(values)) {}
-  std::optional<std::int32_t> findInt(std::string_view key) override {
-    const auto at = values_.find(std::string(key));
-    return at == values_.end() ? std::nullopt : std::optional<std::int32_t>(at->second);
-  }
-  std::optional<float> findFloat(std::string_view) override { return std::nullopt; }
-  std::optional<std::string> findString(std::string_view) override { return std::nullopt; }
-
- private:
-  std::map<std::string, int> values_;
-};
-
 TEST(SlidingBest, EachBestIsReplacedOnlyByABetterOne) {
   const std::string moves = sliding::keys::bestMoves(3), time = sliding::keys::bestTime(3);
   using Writes = std::vector<platform::PrefWrite>;
   const struct {
     const char* why;
-    std::map<std::string, int> stored;
+    testing_support::Stored stored;
     Writes writes;
   } cases[] = {
       {"the first result", {}, {{moves, 30}, {time, 45000}}},
@@ -251,7 +236,7 @@ TEST(SlidingBest, EachBestIsReplacedOnlyByABetterOne) {
       {"another picture's bests do not count", {{sliding::keys::bestMoves(2), 1}}, {{moves, 30}, {time, 45000}}},
   };
   for (const auto& c : cases) {
-    StoredInts stored(c.stored);
+    testing_support::StoredValues stored(c.stored);
     EXPECT_EQ(sliding::bestDecision(3, 30, 45000)(stored), c.writes) << c.why;
   }
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "StoredValues.h"
 #include "sudoku/BestTime.h"
 #include "sudoku/ClueBands.h"
 #include "sudoku/Keys.h"
@@ -73,27 +74,12 @@ TEST(ClueBands, ATimeIsKeptInWholeMilliseconds) {
   for (const auto& c : cases) EXPECT_EQ(sudoku::millisecondsOf(c.seconds), c.milliseconds) << c.seconds;
 }
 
-// A store of a few integers, as the decision reads it when it writes.
-class StoredInts : public platform::PrefReader {
- public:
-  explicit StoredInts(std::map<std::string, int> values) : values_(std::move(values)) {}
-  std::optional<std::int32_t> findInt(std::string_view key) override {
-    const auto at = values_.find(std::string(key));
-    return at == values_.end() ? std::nullopt : std::optional<std::int32_t>(at->second);
-  }
-  std::optional<float> findFloat(std::string_view) override { return std::nullopt; }
-  std::optional<std::string> findString(std::string_view) override { return std::nullopt; }
-
- private:
-  std::map<std::string, int> values_;
-};
-
 TEST(ClueBands, TheDecisionWritesTheTimeOnlyOverAWorseOne) {
   const std::string key = "Sudoku Best Time 24";
   using Writes = std::vector<platform::PrefWrite>;
   const struct {
     const char* why;
-    std::map<std::string, int> stored;
+    testing_support::Stored stored;
     Writes writes;
   } cases[] = {
       {"the band's first", {}, {{key, 200000}}},
@@ -103,7 +89,7 @@ TEST(ClueBands, TheDecisionWritesTheTimeOnlyOverAWorseOne) {
       {"another band's best does not count", {{"Sudoku Best Time 25", 1000}}, {{key, 200000}}},
   };
   for (const auto& c : cases) {
-    StoredInts stored(c.stored);
+    testing_support::StoredValues stored(c.stored);
     EXPECT_EQ(sudoku::bestTimeDecision(sudoku::bandOf(24), 200000)(stored), c.writes) << c.why;
     EXPECT_EQ(sudoku::storedBestTime(stored, sudoku::bandOf(24)).has_value(), c.stored.count(key) > 0) << c.why;
   }

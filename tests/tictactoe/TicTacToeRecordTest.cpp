@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "StoredValues.h"
 #include "CaseNames.h"
 #include "TicTacToeHarness.h"
 #include "platform/local/SqlitePrefs.h"
@@ -31,27 +32,12 @@ const std::string kDraws(tictactoe::keys::draws);
 
 // The decision ------------------------------------------------------------------------
 
-// A store of a few integers, as the decision reads it.
-class StoredInts : public platform::PrefReader {
- public:
-  explicit StoredInts(std::map<std::string, int> values) : values_(std::move(values)) {}
-  std::optional<std::int32_t> findInt(std::string_view key) override {
-    const auto at = values_.find(std::string(key));
-    return at == values_.end() ? std::nullopt : std::optional<std::int32_t>(at->second);
-  }
-  std::optional<float> findFloat(std::string_view) override { return std::nullopt; }
-  std::optional<std::string> findString(std::string_view) override { return std::nullopt; }
-
- private:
-  std::map<std::string, int> values_;
-};
-
 TEST(ComputerRecord, AGameAddsOneToItsOwnCountAsTheStoreHoldsIt) {
   constexpr int kMost = std::numeric_limits<std::int32_t>::max();
   const struct {
     const char* why;
     Ending ending;
-    std::map<std::string, int> stored;
+    testing_support::Stored stored;
     Writes writes;
   } cases[] = {
       {"a first win", Ending::PlayerWins, {}, {{kWins, 1}}},
@@ -63,7 +49,7 @@ TEST(ComputerRecord, AGameAddsOneToItsOwnCountAsTheStoreHoldsIt) {
       {"the largest count stays", Ending::PlayerWins, {{kWins, kMost}}, {{kWins, kMost}}},
   };
   for (const auto& c : cases) {
-    StoredInts stored(c.stored);
+    testing_support::StoredValues stored(c.stored);
     EXPECT_EQ(tictactoe::recordDecision(c.ending)(stored), c.writes) << c.why;
   }
 }
@@ -71,7 +57,7 @@ TEST(ComputerRecord, AGameAddsOneToItsOwnCountAsTheStoreHoldsIt) {
 TEST(ComputerRecord, ReadsEachCountOnItsOwnAndNoneBelowZero) {
   const struct {
     const char* why;
-    std::map<std::string, int> stored;
+    testing_support::Stored stored;
     tictactoe::ComputerRecord record;
   } cases[] = {
       {"nothing stored", {}, {0, 0, 0}},
@@ -80,7 +66,7 @@ TEST(ComputerRecord, ReadsEachCountOnItsOwnAndNoneBelowZero) {
       {"one below zero", {{kWins, -1}, {kDraws, 2}}, {0, 0, 2}},
   };
   for (const auto& c : cases) {
-    StoredInts stored(c.stored);
+    testing_support::StoredValues stored(c.stored);
     EXPECT_EQ(tictactoe::storedRecord(stored), c.record) << c.why;
   }
 }
