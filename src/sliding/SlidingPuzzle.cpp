@@ -102,8 +102,7 @@ void SlidingPuzzle::setTexts() {
                                                             {botonBack, texts::kBack},
                                                             {endTitle, texts::kComplete},
                                                             {endNext, texts::kNextPicture},
-                                                            {endBack, texts::kBack},
-                                                            {endBest, texts::kNewBest}});
+                                                            {endBack, texts::kBack}});
 }
 
 std::optional<SlidingState> SlidingPuzzle::savedState() {
@@ -134,10 +133,14 @@ void SlidingPuzzle::showStats() {
   const std::string language = prefs().getString(shell::keys::idioma);
   statsLabel.setText(std::string(texts::kMoves.in(language)) + std::to_string(moves()) + " · " +
                      ::puzzle::playTimeText(playTime()));
+  bestLabel.setText(bestText(language));
+}
+
+std::string SlidingPuzzle::bestText(std::string_view language) const {
   std::string best;
   if (best_.moves) best = std::to_string(*best_.moves);
   if (best_.milliseconds) best += (best.empty() ? "" : " · ") + ::puzzle::playTimeText(*best_.milliseconds / 1000.0);
-  bestLabel.setText(best.empty() ? std::string() : std::string(texts::kBest.in(language)) + best);
+  return best.empty() ? std::string() : std::string(texts::kBest.in(language)) + best;
 }
 
 void SlidingPuzzle::showUndo() {
@@ -406,7 +409,8 @@ platform::Sequence SlidingPuzzle::endGame() {
   const std::string language = prefs().getString(shell::keys::idioma);
   endMoves.setText(std::string(texts::kMoves.in(language)) + std::to_string(moves()) + " · " +
                    ::puzzle::playTimeText(playTime()));
-  endBest.setActive(newBest_);
+  // A result that betters nothing is shown beside the bests it did not reach.
+  endBest.setText(newBest_ ? std::string(texts::kNewBest.in(language)) : bestText(language));
   animator.setFlag("end game", true);
   shell::playEffect(engine(), doneSound);
   co_await platform::wait(0.2);

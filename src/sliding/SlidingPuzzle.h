@@ -1,6 +1,8 @@
 #pragma once
 
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/Behaviour.h"
@@ -60,7 +62,7 @@ class SlidingPuzzle : public platform::BehaviourOf<SlidingPuzzle> {
   platform::Picture tapModePicture;
   platform::Element endTitle;
   platform::Element endMoves;
-  platform::Element endBest;  // shown when the result betters a personal best
+  platform::Element endBest;  // a new best, or the bests the result did not reach
   platform::Element endPicture;
   platform::Element endNext;
   platform::Element endBack;
@@ -127,6 +129,7 @@ class SlidingPuzzle : public platform::BehaviourOf<SlidingPuzzle> {
   void save();
   void endBoard();
   void showStats();
+  std::string bestText(std::string_view language) const;
   void showUndo();
   platform::Sequence endGame();
   void loadLastTile();

@@ -226,8 +226,7 @@ void endPanel(Element root, platform::Engine& engine, SlidingPuzzle& game) {
       design::label(panel.card, "endMoves", RectTransform::at(design::kTop, {0, -565}, {780, 70}, {0.5f, 1}), "", 50,
                     kInk, platform::HorizontalAlign::Center, false);
   game.endBest = design::label(panel.card, "endBest", RectTransform::at(design::kTop, {0, -640}, {780, 60}, {0.5f, 1}),
-                               "New best!", 44, kBestInk);
-  game.endBest.setActive(false);
+                               "", 44, kBestInk);
   game.endNext =
       design::labelledButton(panel.card, "endNext", RectTransform::at(design::kBottom, {0, 210}, {600, 140}, {0.5f, 0}),
                              engine.resources().picture("pill_green"), "Next picture", 52, design::kWhite);

@@ -268,7 +268,7 @@ TEST(SlidingBest, AResultThatBettersNothingIsNotAnnounced) {
   screen.open();
   screen.play({8});
   screen.host().advance(2);
-  EXPECT_FALSE(screen.host().visible("endBest"));
+  EXPECT_EQ(screen.host().text("endBest"), "Best: 3 · 0:05") << "no new best: the ones it did not reach";
   EXPECT_EQ(screen.host().prefs().getInt(sliding::keys::bestMoves(0)), 3);
   EXPECT_EQ(screen.host().prefs().getInt(sliding::keys::bestTime(0)), 5000);
 }
