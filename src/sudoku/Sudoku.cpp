@@ -108,8 +108,7 @@ void Sudoku::setTexts() {
                                                             {botonSolution, texts::kSolution},
                                                             {newButton, texts::kNewPuzzle},
                                                             {solvedTitle, texts::kSolved},
-                                                            {solvedNew, texts::kAnotherPuzzle},
-                                                            {solvedBest, texts::kNewBest}});
+                                                            {solvedNew, texts::kAnotherPuzzle}});
   bestTimeText.setText("");
 }
 
@@ -344,7 +343,13 @@ void Sudoku::showUndo() {
 void Sudoku::showBest() {
   if (!state_) return;
   const ClueBand& band = bandOf(clueCount(*state_));
-  bestTimeText.setText(bestLine(prefs().getString(shell::keys::idioma), band, storedBestTime(prefs(), band)));
+  const std::string language = prefs().getString(shell::keys::idioma);
+  const std::string line = bestLine(language, band, storedBestTime(prefs(), band));
+  bestTimeText.setText(line);
+  // A solve that betters nothing is shown beside the best it did not reach.
+  if (outcome(*state_) == Outcome::solved) {
+    solvedBest.setText(newBest_ ? std::string(texts::kNewBest.in(language)) : line).setActive(true);
+  }
 }
 
 void Sudoku::showSolved() {
@@ -364,7 +369,6 @@ void Sudoku::recordBest() {
       bestTimeDecision(band, millisecondsOf(state_->seconds)),
       guard([this, band](const std::vector<platform::PrefWrite>& written) { bestRevised(written, band); }));
   newBest_ = platform::writesKey(writes, keys::bestTime(band));
-  solvedBest.setActive(newBest_);
   showBest();
 }
 
@@ -373,7 +377,6 @@ void Sudoku::recordBest() {
 void Sudoku::bestRevised(const std::vector<platform::PrefWrite>& written, const ClueBand& band) {
   newBest_ = platform::writesKey(written, keys::bestTime(band));
   if (!newBest_) log().info("Another copy of the game holds a better time; this one is not a best");
-  solvedBest.setActive(newBest_);
   showBest();
 }
 

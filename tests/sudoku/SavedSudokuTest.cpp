@@ -208,9 +208,11 @@ TEST(SudokuBest, ASolveTimeIsKeptWhenItBettersTheBandsBest) {
     ASSERT_LT(seconds, 70);
     const int kept = c.best ? sudoku::millisecondsOf(seconds) : *c.stored;
     EXPECT_EQ(screen.host().prefs().getInt(kTopBand), kept);
-    EXPECT_EQ(screen.host().visible("solvedBest"), c.best);
     EXPECT_EQ(screen.game().newBest(), c.best);
-    EXPECT_EQ(screen.host().text("bestTimeText"), "Best time with 26+ clues: " + puzzle::playTimeText(kept / 1000.0));
+    const std::string bestLine = "Best time with 26+ clues: " + puzzle::playTimeText(kept / 1000.0);
+    EXPECT_EQ(screen.host().text("bestTimeText"), bestLine);
+    // Not a best: the panel shows the one it did not reach.
+    EXPECT_EQ(screen.host().text("solvedBest"), c.best ? "New best time!" : bestLine);
     EXPECT_EQ(screen.host().prefs().getInt("Sudoku Best Time 24"), 1000);
   }
 }
@@ -286,7 +288,7 @@ TEST(SudokuBest, ABestThatAnotherCopyBeatMeanwhileIsNoLongerAnnounced) {
   store->setInt(kTopBand, 30000);
   store->revise({});
   screen.host().frame();
-  EXPECT_FALSE(screen.host().visible("solvedBest"));
+  EXPECT_EQ(screen.host().text("solvedBest"), "Best time with 26+ clues: 0:30");
   EXPECT_EQ(screen.host().text("bestTimeText"), "Best time with 26+ clues: 0:30");
   EXPECT_TRUE(screen.host().logged("Another copy of the game holds a better time; this one is not a best"));
 }
