@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "MemoryHarness.h"
+#include "RevisingPrefs.h"
 #include "platform/local/SqlitePrefs.h"
 
 namespace {
@@ -186,25 +187,7 @@ TEST(FixedWin, FirstEasyGameSetsTheBestTimeAndSubmitsMilliseconds) {
   }
 }
 
-// A store that decides as the game's store does, and later, as a second copy
-// of the game on the same file can make it, says the change came out otherwise.
-class RevisingPrefs final : public platform::Prefs {
- public:
-  explicit RevisingPrefs(std::unique_ptr<platform::Prefs> inner) : inner_(std::move(inner)) {}
-  std::optional<std::int32_t> findInt(std::string_view key) override { return inner_->findInt(key); }
-  std::optional<float> findFloat(std::string_view key) override { return inner_->findFloat(key); }
-  std::optional<std::string> findString(std::string_view key) override { return inner_->findString(key); }
-  bool setAll(const std::vector<platform::PrefWrite>& writes) override { return inner_->setAll(writes); }
-  std::vector<platform::PrefWrite> update(const platform::PrefDecision& decide, platform::PrefRevision revised) override {
-    revised_ = std::move(revised);
-    return Prefs::update(decide);
-  }
-  void revise(const std::vector<platform::PrefWrite>& written) { revised_(written); }
-
- private:
-  std::unique_ptr<platform::Prefs> inner_;
-  platform::PrefRevision revised_;
-};
+using testing_support::RevisingPrefs;
 
 TEST(FixedWin, ARecordThatAnotherCopyBeatMeanwhileIsNoLongerAnnounced) {
   platform::Log storeLog;

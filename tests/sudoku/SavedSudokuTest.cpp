@@ -8,12 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "RevisingPrefs.h"
 #include "SudokuHarness.h"
 #include "platform/local/SqlitePrefs.h"
+#include "puzzle/PlayTime.h"
 #include "sudoku/ClueBands.h"
 #include "sudoku/Keys.h"
 #include "sudoku/SudokuStateText.h"
-#include "puzzle/PlayTime.h"
 
 namespace {
 
@@ -256,26 +257,7 @@ TEST(SudokuBest, AShownSolutionSetsNoBest) {
   EXPECT_FALSE(screen.host().visible("solvedPanel"));
 }
 
-// Says, when the test asks, that the store kept otherwise than decided, as a
-// second copy of the game writing a better time first makes it.
-class RevisingPrefs final : public platform::Prefs {
- public:
-  explicit RevisingPrefs(std::unique_ptr<platform::Prefs> inner) : inner_(std::move(inner)) {}
-  std::optional<std::int32_t> findInt(std::string_view key) override { return inner_->findInt(key); }
-  std::optional<float> findFloat(std::string_view key) override { return inner_->findFloat(key); }
-  std::optional<std::string> findString(std::string_view key) override { return inner_->findString(key); }
-  bool setAll(const std::vector<platform::PrefWrite>& writes) override { return inner_->setAll(writes); }
-  std::vector<platform::PrefWrite> update(const platform::PrefDecision& decide,
-                                          platform::PrefRevision revised) override {
-    revised_ = std::move(revised);
-    return Prefs::update(decide);
-  }
-  void revise(const std::vector<platform::PrefWrite>& written) { revised_(written); }
-
- private:
-  std::unique_ptr<platform::Prefs> inner_;
-  platform::PrefRevision revised_;
-};
+using testing_support::RevisingPrefs;
 
 TEST(SudokuBest, ABestThatAnotherCopyBeatMeanwhileIsNoLongerAnnounced) {
   platform::Log storeLog;
