@@ -381,9 +381,9 @@ void SlidingPuzzle::afterMove() {
 }
 
 void SlidingPuzzle::tick() {
-  const std::string shown = ::puzzle::playTimeText(state_->seconds);
+  const double before = state_->seconds;
   state_->seconds += time().frameTimeExact();
-  if (::puzzle::playTimeText(state_->seconds) != shown) showStats();
+  if (::puzzle::showsAnotherSecond(before, state_->seconds)) showStats();
   engine().requestFrameIn(::puzzle::untilNextSecond(state_->seconds));
 }
 

@@ -333,9 +333,9 @@ bool WordSearch::done() {
 // The clock ------------------------------------------------------------------------
 
 void WordSearch::tickClock() {
-  const std::string shown = puzzle::playTimeText(state_.seconds);
+  const double before = state_.seconds;
   tick(state_, time().frameTimeExact());
-  if (puzzle::playTimeText(state_.seconds) != shown) showClock();
+  if (puzzle::showsAnotherSecond(before, state_.seconds)) showClock();
   // A still board sleeps between frames: the next second must still show.
   engine().requestFrameIn(puzzle::untilNextSecond(state_.seconds));
 }

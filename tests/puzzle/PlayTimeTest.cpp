@@ -34,6 +34,22 @@ TEST(PlayTime, ShowsWholeMinutesAndSeconds) {
   for (const auto& c : cases) EXPECT_EQ(puzzle::playTimeText(c.seconds), c.text) << c.seconds;
 }
 
+TEST(PlayTime, AnotherSecondShowsOnlyWhenTheTextWouldChange) {
+  const struct {
+    double before, after;
+    bool changes;
+  } cases[] = {
+      {0, 0.99, false},          {0.99, 1.0, true}, {59.5, 60.1, true},
+      {12.2, 12.2, false},       {-1, 0.5, false},  // both read 0:00
+      {std::nan(""), 1.5, true},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(puzzle::showsAnotherSecond(c.before, c.after), c.changes) << c.before << " to " << c.after;
+    EXPECT_EQ(puzzle::showsAnotherSecond(c.before, c.after),
+              puzzle::playTimeText(c.before) != puzzle::playTimeText(c.after));
+  }
+}
+
 TEST(PlayTime, TheNextChangeComesAtTheNextWholeSecond) {
   EXPECT_DOUBLE_EQ(puzzle::untilNextSecond(0), 1);
   EXPECT_DOUBLE_EQ(puzzle::untilNextSecond(12.25), 0.75);
