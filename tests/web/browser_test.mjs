@@ -740,15 +740,15 @@ function clockSeconds(dump) {
 }
 
 async function checkHiddenPageStandsStill(game) {
-  // The dump and the change in one task of the page, so that no frame comes between them.
+  // The dump, the change and the frames' count in one task of the page, so that no frame comes between them.
   const setHidden = (hidden) => game.page.evaluate((value) => {
     const before = JSON.parse(window.zelquor.dump());
     Object.defineProperty(document, 'hidden', { configurable: true, get: () => value });
     Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => (value ? 'hidden' : 'visible') });
     document.dispatchEvent(new Event('visibilitychange'));
+    window.zelquor.frameTimes(); // only frames drawn after the change count
     return { before, at: performance.now() };
   }, hidden);
-  await game.page.evaluate(() => window.zelquor.frameTimes());
   const { before: running } = await setHidden(true);
   await sleep(HIDDEN_MS);
   const drawnWhileHidden = (await game.page.evaluate(() => window.zelquor.frameTimes())).length;
