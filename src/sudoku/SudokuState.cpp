@@ -4,6 +4,7 @@
 
 #include "puzzle/StateText.h"
 #include "sudoku/Conflicts.h"
+#include "sudoku/Groups.h"
 
 namespace sudoku {
 
@@ -11,6 +12,45 @@ namespace {
 
 bool inBoard(int index) { return index >= 0 && index < kCells; }
 bool isDigit(int digit) { return digit >= 0 && digit <= 9; }
+bool areMarks(Marks marks) { return (marks & ~kAllMarks) == 0; }
+
+// The cells that share a row, a column or a box with the cell, each once.
+std::vector<int> peersOf(int index) {
+  std::vector<int> peers;
+  for (const Group* group : {&rowGroup(index), &columnGroup(index), &boxGroup(index)}) {
+    for (const int m : *group) {
+      if (m != index && std::find(peers.begin(), peers.end(), m) == peers.end()) peers.push_back(m);
+    }
+  }
+  return peers;
+}
+
+// The move's changes laid on the board, or nothing when one of them does not
+// start from what its cell holds or leaves a mark beside a digit.
+bool fitsTheBoard(const SudokuState& state, const SudokuMove& move) {
+  if (!inBoard(move.cell) || state.clues[move.cell]) return false;
+  if (!isDigit(move.before) || !isDigit(move.after) || state.entries[move.cell] != move.before) return false;
+  Digits entries = state.entries;
+  entries[move.cell] = move.after;
+  std::array<Marks, kCells> marks = state.marks;
+  std::array<bool, kCells> changed{};
+  for (const MarkChange& change : move.marks) {
+    if (!inBoard(change.cell) || state.clues[change.cell] || changed[change.cell]) return false;
+    if (!areMarks(change.before) || !areMarks(change.after) || change.before == change.after) return false;
+    if (marks[change.cell] != change.before) return false;
+    marks[change.cell] = change.after;
+    changed[change.cell] = true;
+  }
+  for (int i = 0; i < kCells; ++i) {
+    if (marks[i] != 0 && entries[i] != 0) return false;
+  }
+  return true;
+}
+
+void layEntry(SudokuState& state, const SudokuMove& move, bool forward) {
+  state.entries[move.cell] = forward ? move.after : move.before;
+  for (const MarkChange& change : move.marks) state.marks[change.cell] = forward ? change.after : change.before;
+}
 
 }  // namespace
 
@@ -41,18 +81,50 @@ int clueCount(const SudokuState& state) {
 }
 
 SudokuMove writing(const SudokuState& state, int index, int digit) {
-  return {index, inBoard(index) ? state.entries[index] : 0, digit};
+  if (!inBoard(index)) return {index, 0, digit, {}};
+  SudokuMove move{index, state.entries[index], digit, {}};
+  if (digit == 0 || !isDigit(digit)) return move;
+  if (state.marks[index] != 0) move.marks.push_back({index, state.marks[index], 0});
+  for (const int peer : peersOf(index)) {
+    const Marks marks = state.marks[peer];
+    if ((marks & markOf(digit)) != 0) move.marks.push_back({peer, marks, static_cast<Marks>(marks & ~markOf(digit))});
+  }
+  return move;
+}
+
+SudokuMove toggling(const SudokuState& state, int index, int digit) {
+  if (!inBoard(index) || digit < 1 || digit > 9) return {index, 0, 0, {{index, 0, 0}}};
+  const Marks marks = state.marks[index];
+  return {
+      index, state.entries[index], state.entries[index], {{index, marks, static_cast<Marks>(marks ^ markOf(digit))}}};
+}
+
+Marks candidates(const SudokuState& state, int index) {
+  Marks allowed = kAllMarks;
+  for (const int peer : peersOf(index)) allowed &= static_cast<Marks>(~markOf(shownDigit(state, peer)));
+  return allowed;
+}
+
+SudokuMove autoNoting(const SudokuState& state) {
+  SudokuMove move;
+  for (int i = 0; i < kCells; ++i) {
+    if (shownDigit(state, i) != 0) continue;
+    const Marks allowed = candidates(state, i);
+    if (allowed != state.marks[i]) move.marks.push_back({i, state.marks[i], allowed});
+  }
+  // The move is named after its first cell, which holds no digit.
+  if (!move.marks.empty()) move.cell = move.marks.front().cell;
+  return move;
 }
 
 bool legal(const SudokuState& state, const SudokuMove& move) {
-  if (!inBoard(move.cell) || state.clues[move.cell]) return false;
-  if (!isDigit(move.before) || !isDigit(move.after) || move.before == move.after) return false;
-  return state.entries[move.cell] == move.before && outcome(state) != Outcome::solved;
+  if (move.before == move.after && move.marks.empty()) return false;
+  return fitsTheBoard(state, move) && outcome(state) != Outcome::solved;
 }
 
 bool apply(SudokuState& state, const SudokuMove& move) {
   if (!legal(state, move)) return false;
-  state.entries[move.cell] = move.after;
+  layEntry(state, move, true);
   state.history.record(move);
   return true;
 }
@@ -62,15 +134,13 @@ bool canRedo(const SudokuState& state) { return state.history.canRedo() && outco
 
 bool undo(SudokuState& state) {
   if (!canUndo(state)) return false;
-  const SudokuMove move = *state.history.undo();
-  state.entries[move.cell] = move.before;
+  layEntry(state, *state.history.undo(), false);
   return true;
 }
 
 bool redo(SudokuState& state) {
   if (!canRedo(state)) return false;
-  const SudokuMove move = *state.history.redo();
-  state.entries[move.cell] = move.after;
+  layEntry(state, *state.history.redo(), true);
   return true;
 }
 
@@ -93,12 +163,14 @@ void tick(SudokuState& state, double seconds) {
 void revealSolution(SudokuState& state) {
   state.solutionShown = true;
   state.history.clear();
+  state.marks.fill(0);
 }
 
 bool revealCell(SudokuState& state, int index) {
   if (!inBoard(index) || state.clues[index]) return true;
   const bool right = state.entries[index] == state.solution[index];
   state.entries[index] = state.solution[index];
+  state.marks[index] = 0;
   state.history.clear();
   return right;
 }

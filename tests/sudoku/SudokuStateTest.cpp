@@ -8,6 +8,7 @@
 #include <random>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "SudokuHarness.h"
@@ -79,7 +80,7 @@ TEST(SudokuState, UndoAndRedoWalkTheEntriesBackAndForth) {
   EXPECT_FALSE(sudoku::canUndo(state));
   EXPECT_FALSE(sudoku::undo(state));
   std::vector<sudoku::Digits> seen{state.entries};
-  for (const SudokuMove move :
+  for (const SudokuMove& move :
        {SudokuMove{kA, 0, 5}, SudokuMove{kA, 5, 6}, SudokuMove{kB, 0, 2}, SudokuMove{kA, 6, 0}}) {
     ASSERT_TRUE(sudoku::apply(state, move));
     seen.push_back(state.entries);
@@ -237,11 +238,95 @@ TEST(SudokuState, TheCellsShowTheCluesAndTheEntries) {
   EXPECT_EQ(sudoku::clueCount(state), 78);
 }
 
+// Pencil marks -----------------------------------------------------------------
+
+using sudoku::markOf;
+using sudoku::Marks;
+
+Marks marksOf(std::initializer_list<int> digits) {
+  Marks marks = 0;
+  for (const int d : digits) marks |= markOf(d);
+  return marks;
+}
+
+// Cell 0's row holds 1 and 2 (cells 1, 2), its column 4 (cell 3); cell 9 is
+// in its row but another box, cell 40 in neither.
+TEST(SudokuMarks, AMarkTogglesInAnEmptyCellOnly) {
+  SudokuState state = puzzleWithout({0, 1, 2, 9, 40});
+  ASSERT_TRUE(sudoku::apply(state, sudoku::toggling(state, 0, 7)));
+  ASSERT_TRUE(sudoku::apply(state, sudoku::toggling(state, 0, 3)));
+  EXPECT_EQ(state.marks[0], marksOf({3, 7}));
+  ASSERT_TRUE(sudoku::apply(state, sudoku::toggling(state, 0, 7)));
+  EXPECT_EQ(state.marks[0], marksOf({3})) << "a second toggle takes the mark out";
+  EXPECT_EQ(state.entries[0], 0);
+
+  ASSERT_TRUE(sudoku::apply(state, {1, 0, 5}));
+  const SudokuState before = state;
+  for (const auto& [index, digit, why] : {std::tuple{1, 4, "a cell with a digit"}, std::tuple{80, 4, "a clue"},
+                                          std::tuple{0, 0, "no digit"}, std::tuple{0, 10, "past 9"},
+                                          std::tuple{-1, 3, "before the board"}}) {
+    EXPECT_FALSE(sudoku::apply(state, sudoku::toggling(state, index, digit))) << why;
+    EXPECT_EQ(state, before) << why;
+  }
+  ASSERT_TRUE(sudoku::undo(state));
+  ASSERT_TRUE(sudoku::undo(state));
+  EXPECT_EQ(state.marks[0], marksOf({3, 7})) << "undo puts a mark taken out back";
+}
+
+TEST(SudokuMarks, ADigitWrittenClearsItsCellAndThatDigitAcrossItsGroups) {
+  SudokuState state = puzzleWithout({0, 1, 2, 9, 40});
+  for (const int index : {0, 1, 2, 9, 40}) {
+    for (const int digit : {5, 6}) ASSERT_TRUE(sudoku::apply(state, sudoku::toggling(state, index, digit)));
+  }
+  const SudokuState marked = state;
+  ASSERT_TRUE(sudoku::apply(state, sudoku::writing(state, 0, 5)));
+  EXPECT_EQ(state.marks[0], 0) << "the written cell shows its digit alone";
+  for (const int peer : {1, 2, 9}) EXPECT_EQ(state.marks[peer], marksOf({6})) << "peer " << peer;
+  EXPECT_EQ(state.marks[40], marksOf({5, 6})) << "a cell outside its groups";
+
+  ASSERT_TRUE(sudoku::apply(state, sudoku::writing(state, 0, 0)));
+  EXPECT_EQ(state.marks[1], marksOf({6})) << "erasing puts no mark back";
+  ASSERT_TRUE(sudoku::undo(state));
+  ASSERT_TRUE(sudoku::undo(state));
+  EXPECT_EQ(state, [&] {
+    SudokuState expected = marked;
+    expected.history = state.history;
+    return expected;
+  }()) << "one undo takes the digit and every mark it cleared back";
+  ASSERT_TRUE(sudoku::redo(state));
+  EXPECT_EQ(state.marks[9], marksOf({6}));
+}
+
+TEST(SudokuMarks, AutoNotesMarkEveryEmptyCellWithWhatItsGroupsAllow) {
+  // Cells 0, 1 and 2 of the top row empty; on a board otherwise full, each
+  // allows only its own digit, until a wrong digit rules one out.
+  SudokuState state = puzzleWithout({0, 1, 2, 40});
+  ASSERT_TRUE(sudoku::apply(state, sudoku::toggling(state, 0, 9)));
+  ASSERT_TRUE(sudoku::apply(state, {1, 0, state.solution[2]}));
+  ASSERT_TRUE(sudoku::apply(state, sudoku::autoNoting(state)));
+  EXPECT_EQ(state.marks[0], marksOf({state.solution[0]})) << "the 9 it had is replaced";
+  EXPECT_EQ(state.marks[1], 0) << "a cell with a digit";
+  EXPECT_EQ(state.marks[2], 0) << "its digit stands wrongly beside it";
+  EXPECT_EQ(state.marks[40], marksOf({state.solution[40]}));
+  EXPECT_EQ(state.marks[80], 0) << "a clue";
+  EXPECT_FALSE(sudoku::legal(state, sudoku::autoNoting(state))) << "nothing left to add";
+  ASSERT_TRUE(sudoku::undo(state));
+  EXPECT_EQ(state.marks[0], marksOf({9}));
+  EXPECT_EQ(state.marks[40], 0);
+
+  // On an empty row the marks are every digit the column and box leave.
+  SudokuState open = puzzleWithout({});
+  for (int i = 0; i < kCells; ++i) open.clues[i] = sudoku::gridRow(i) >= 3;
+  ASSERT_TRUE(sudoku::apply(open, sudoku::autoNoting(open)));
+  EXPECT_EQ(open.marks[0], marksOf({1, 4, 7})) << "what the column leaves";
+  for (int i = 0; i < kCells; ++i) EXPECT_EQ(open.marks[i], open.marks[i] & sudoku::candidates(open, i)) << i;
+}
+
 // The text form -----------------------------------------------------------------
 
 TEST(SudokuStateText, ReadsBackWithItsEntriesClockAndHistory) {
   SudokuState state = threeEmpty();
-  for (const SudokuMove move :
+  for (const SudokuMove& move :
        {SudokuMove{kA, 0, 5}, SudokuMove{kB, 0, 2}, SudokuMove{kA, 5, 0}, SudokuMove{kC, 0, 9}}) {
     ASSERT_TRUE(sudoku::apply(state, move));
   }
@@ -263,15 +348,17 @@ TEST(SudokuStateText, WritesTheBoardsInBoxOrderWithDotsForNone) {
   SudokuState state = threeEmpty();
   ASSERT_TRUE(sudoku::apply(state, {kB, 0, 7}));
   const std::string text = sudoku::toText(state);
-  EXPECT_EQ(text.rfind("sudoku 1 ", 0), 0u) << text;
+  EXPECT_EQ(text.rfind("sudoku 2 ", 0), 0u) << text;
   // The first box, rows 0 to 2 of columns 0 to 2, then the second.
   EXPECT_NE(text.find(" solution=123456789456789123"), std::string::npos) << text;
   EXPECT_NE(text.find(" clues=...456789"), std::string::npos) << text;
   EXPECT_NE(text.find(" entries=.7." + std::string(78, '.') + " "), std::string::npos) << text;
-  EXPECT_NE(text.find(" done=1,0,7 undone="), std::string::npos) << text;
+  EXPECT_NE(text.find(" marks=0,0,0,"), std::string::npos) << text;
+  EXPECT_NE(text.find(" done=1,0,7,0 undone="), std::string::npos) << text;
 }
 
-// The parts of a text, to damage one at a time.
+// The parts of a text of the first form, without marks, which boards saved
+// before marks still read in; damaged one at a time.
 struct Parts {
   std::string solution;
   std::string clues;
@@ -315,7 +402,8 @@ TEST(SudokuStateText, RefusesATextThatNoPlayCanLeadTo) {
   } cases[] = {
       {"empty", ""},
       {"another game", "sliding 1 level=0 tiles=1,0,3,4,2,6,7,5,8 moves=3 seconds=1 done= undone="},
-      {"a later version", good.text().replace(0, 8, "sudoku 2")},
+      {"a later version", good.text().replace(0, 8, "sudoku 3")},
+      {"the version with marks, without them", good.text().replace(0, 8, "sudoku 2")},
       {"a solution that is no grid", with([&](Parts& p) { p.solution = swapped; })},
       {"a solution of one digit everywhere", with([](Parts& p) { p.solution = std::string(81, '5'); })},
       {"a solution with a hole", with([](Parts& p) { p.solution = withCell(p.solution, 40, '.'); })},
@@ -367,20 +455,90 @@ TEST(SudokuStateText, EveryStatePlayReachesReadsBack) {
     if (!state.clues[i]) open.push_back(i);
   }
   for (int step = 0; step < 400; ++step) {
-    const int choice = static_cast<int>(random() % 10);
+    const int choice = static_cast<int>(random() % 12);
+    const int index = open[random() % open.size()];
+    const int digit = static_cast<int>(random() % 10);
     if (choice == 0) {
       sudoku::undo(state);
     } else if (choice == 1) {
       sudoku::redo(state);
+    } else if (choice == 2) {
+      sudoku::apply(state, sudoku::autoNoting(state));
+    } else if (choice < 6) {
+      sudoku::apply(state, sudoku::toggling(state, index, digit));
     } else {
-      const int index = open[random() % open.size()];
       // Mostly wrong digits, so the board seldom ends solved.
-      sudoku::apply(state, sudoku::writing(state, index, static_cast<int>(random() % 10)));
+      sudoku::apply(state, sudoku::writing(state, index, digit));
     }
     state.seconds += 0.37;
     const std::string text = sudoku::toText(state);
     ASSERT_EQ(sudoku::sudokuStateFromText(text), state) << "step " << step << ": " << text;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// A text of the form with marks, from a board with marks and a history of them.
+std::string markedText() {
+  SudokuState state = threeEmpty();
+  EXPECT_TRUE(sudoku::apply(state, sudoku::toggling(state, kA, 4)));
+  EXPECT_TRUE(sudoku::apply(state, sudoku::toggling(state, kB, 4)));
+  EXPECT_TRUE(sudoku::apply(state, sudoku::writing(state, kA, 4)));
+  return sudoku::toText(state);
+}
+
+std::string replacedIn(std::string text, const std::string& from, const std::string& to) {
+  const std::size_t at = text.find(from);
+  EXPECT_NE(at, std::string::npos) << from << " in " << text;
+  return at == std::string::npos ? text : text.replace(at, from.size(), to);
+}
+
+TEST(SudokuStateText, MarksReadBackAndAreRefusedWhereNoPlayLeavesThem) {
+  const std::string good = markedText();
+  ASSERT_TRUE(sudoku::sudokuStateFromText(good)) << good;
+  // Cell 0 holds 4, whose mark went from cell 0 (16) and cell 1 (16) as it was written.
+  ASSERT_NE(good.find(" done=0,0,0,1,0,0,16,1,0,0,1,1,0,16,0,0,4,2,0,16,0,1,16,0 "), std::string::npos) << good;
+  const std::string marks = " marks=0,0,0,";
+  const struct {
+    const char* why;
+    std::string text;
+  } cases[] = {
+      {"a mark beside a digit", replacedIn(good, marks, " marks=16,0,0,")},
+      {"a mark on a clue", replacedIn(good, " marks=0,0,0,0,", " marks=0,0,0,16,")},
+      {"a mark for no digit", replacedIn(good, marks, " marks=0,1,0,")},
+      {"a mark past 9", replacedIn(good, marks, " marks=0,1024,0,")},
+      {"too few cells of marks", replacedIn(good, marks, " marks=0,0,")},
+      {"a move whose marks do not lead to the board", replacedIn(good, "2,0,16,0,1,16,0 ", "2,0,16,0,1,8,0 ")},
+      {"a move with more mark changes than it carries", replacedIn(good, ",4,2,0,16,0,1,16,0 ", ",4,3,0,16,0,1,16,0 ")},
+      {"a mark change that changes nothing", replacedIn(good, "0,0,0,1,0,0,16,", "0,0,0,1,0,16,16,")},
+  };
+  for (const auto& c : cases) EXPECT_FALSE(sudoku::sudokuStateFromText(c.text)) << c.why << ": " << c.text;
+}
+
+// A long history of auto notes is more than a saved board may hold: the
+// oldest moves go, the board itself is kept whole.
+TEST(SudokuStateText, AHistoryTooLongToSaveLosesItsOldestMoves) {
+  SudokuState state = puzzleWithout({});
+  for (int i = 0; i < kCells; ++i) state.clues[i] = sudoku::gridRow(i) > 5;
+  ASSERT_TRUE(sudoku::apply(state, sudoku::autoNoting(state)));
+  // Each digit written clears its marks across the cell's groups; erased,
+  // the auto notes bring them back.
+  for (int round = 0; round < 333; ++round) {
+    ASSERT_TRUE(sudoku::apply(state, sudoku::writing(state, 0, state.solution[0])));
+    ASSERT_TRUE(sudoku::apply(state, sudoku::writing(state, 0, 0)));
+    ASSERT_TRUE(sudoku::apply(state, sudoku::autoNoting(state)));
+  }
+  const std::string text = sudoku::toText(state);
+  EXPECT_LE(text.size(), puzzle::StateReader::kMaxText);
+  const std::optional<SudokuState> back = sudoku::sudokuStateFromText(text);
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->entries, state.entries);
+  EXPECT_EQ(back->marks, state.marks);
+  EXPECT_GT(back->history.done().size(), 10u);
+  EXPECT_LT(back->history.done().size(), state.history.done().size());
+  EXPECT_EQ(back->history.done().back(), state.history.done().back()) << "the newest moves stay";
 }
 
 }  // namespace
