@@ -62,7 +62,7 @@ file(CONFIGURE OUTPUT ${art_index_file} CONTENT "${art_index}")
 
 # DejaVu Sans for Latin text, cut down to the letters of the game's six
 # languages; the browser's own fonts draw any other script.
-set(font_letters "U+0020-007E,U+00A0-017F,U+2010-2027,U+2030-203A,U+20AC,U+2190-2193,U+2264-2265,U+2713")
+set(font_letters "U+0020-007E,U+00A0-017F,U+2007,U+2010-2027,U+2030-203A,U+20AC,U+2190-2193,U+2264-2265,U+2713")
 set(site_fonts "")
 foreach(face IN ITEMS DejaVuSans DejaVuSans-Bold)
   string(TOLOWER ${face} file)

@@ -1,10 +1,10 @@
 #include "sudoku/DragNumber.h"
 
 #include <algorithm>
-#include <charconv>
 #include <limits>
 
 #include "platform/Engine.h"
+#include "sudoku/CellName.h"
 #include "sudoku/Sudoku.h"
 
 namespace sudoku {
@@ -13,14 +13,6 @@ namespace {
 
 using platform::Element;
 using platform::Vec2;
-
-// Cells are named by their index; anything else is no cell of the board.
-int indexOf(Element cellElement) {
-  const std::string name = cellElement.name();
-  int index = -1;
-  const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), index);
-  return error == std::errc() && end == name.data() + name.size() ? index : -1;
-}
 
 constexpr float kAtHome = 1e-10f;  // squared distance
 
@@ -67,7 +59,7 @@ void DragNumber::drag(Vec2 position) {
 void DragNumber::endDrag(Vec2 position) {
   element().setWorldPosition(position + lift);
   if (const Element target = acceptingCell()) {
-    if (sudoku != nullptr) sudoku->fill(indexOf(target), element().child(0).findText().text());
+    if (sudoku != nullptr) sudoku->fill(cellIndexOf(target), element().child(0).findText().text());
     dropping_ = startSequence(reset(target.worldPosition()));
     return;
   }
@@ -90,7 +82,7 @@ Element DragNumber::acceptingCell() const {
   const Element nearest = getClosestCell();
   if (!nearest || sudoku == nullptr) return {};
   if (distance(element().worldPosition(), nearest.worldPosition()) > maxDropDistance) return {};
-  const int index = indexOf(nearest);
+  const int index = cellIndexOf(nearest);
   if (index < 0 || sudoku->isClue(index)) return {};
   return nearest;
 }

@@ -9,9 +9,13 @@
 #include "shell/ScreenNames.h"
 #include "shell/SoundEffects.h"
 #include "sudoku/BestTime.h"
+#include "sudoku/CellName.h"
 #include "sudoku/ClueLimit.h"
 #include "sudoku/Keys.h"
 #include "sudoku/SolutionFill.h"
+#include "sudoku/Hint.h"
+#include "sudoku/Rating.h"
+#include "sudoku/RatingTexts.h"
 #include "sudoku/SudokuStateText.h"
 #include "sudoku/SudokuTexts.h"
 
@@ -20,12 +24,40 @@ namespace sudoku {
 namespace {
 
 using platform::Element;
+using shell::Localized;
 using Clock = std::chrono::steady_clock;
 
 // On a slow device selection goes on in the next frame sooner than its count says.
 constexpr auto kFrameBudget = std::chrono::milliseconds(25);
 
 std::string digitText(int digit) { return digit == 0 ? std::string() : std::to_string(digit); }
+
+// Three lines of three places, 1 to 9 in reading order; a figure space,
+// as wide as a digit, holds the place of a digit not marked.
+std::string marksText(Marks marks) {
+  if (marks == 0) return {};
+  std::string text;
+  for (int digit = 1; digit <= 9; ++digit) {
+    text += (marks & markOf(digit)) != 0 ? std::string(1, static_cast<char>('0' + digit)) : "\u2007";
+    if (digit == 9) break;
+    text += digit % 3 == 0 ? "\n" : " ";
+  }
+  return text;
+}
+
+platform::Color mixed(platform::Color base, platform::Color towards, float share) {
+  const auto mix = [share](float a, float b) { return a + (b - a) * share; };
+  return {mix(base.r, towards.r), mix(base.g, towards.g), mix(base.b, towards.b), base.a};
+}
+
+// How much of the highlight colour a cell takes, by how it stands to the choice.
+float highlightShare(Highlight look) {
+  constexpr std::array<float, 4> kShares{0, 0.12f, 0.32f, 0.45f};
+  return kShares[static_cast<std::size_t>(look)];
+}
+
+Element ringOf(Element cellElement) { return cellElement.child(3); }
+Element marksOf(Element cellElement) { return cellElement.child(2); }
 
 int digitOf(const std::string& text) {
   if (text.size() != 1 || text[0] < '1' || text[0] > '9') return 0;
@@ -79,6 +111,7 @@ std::string bestLine(const std::string& language, const ClueBand& band, std::opt
 
 void Sudoku::start() {
   numbers.setActive(false);
+  showClock();
   newButton.setImageColor(newButton.imageColor().withAlpha(0.3f));
   solvedPanel.setFlag("solved", false);
   solvedBest.setActive(false);
@@ -108,8 +141,13 @@ void Sudoku::setTexts() {
                                                             {botonSolution, texts::kSolution},
                                                             {newButton, texts::kNewPuzzle},
                                                             {solvedTitle, texts::kSolved},
-                                                            {solvedNew, texts::kAnotherPuzzle}});
+                                                            {solvedNew, texts::kAnotherPuzzle},
+                                                            {autoNotesButton, texts::kAutoNotes},
+                                                            {hintButton, texts::kHint}});
   bestTimeText.setText("");
+  ratingText.setText("");
+  hintText.setText("");
+  showNotes();
 }
 
 void Sudoku::limitSetUp() {
@@ -214,6 +252,8 @@ void Sudoku::revealPuzzle() {
   boardShown_ = true;
   save();
   showBest();
+  showRating();
+  showClock();
   showUndo();
 }
 
@@ -228,16 +268,80 @@ void Sudoku::showPuzzle() {
   drawBoard();
 }
 
-// Every cell's digit as the state has it; a digit against its row, column or
-// box in the conflict colour.
+// Every cell as the state has it, lit by how it stands to the player's
+// choice; a digit against its row, column or box in the conflict colour
+// with a ring of it.
 void Sudoku::drawBoard() {
   const std::vector<bool> clash = conflicts(*state_);
-  for (int i = 0; i < kCells; ++i) {
-    cells[i].label = shownDigit(*state_, i);
-    const platform::Color ink = state_->clues[i] ? clueLabelColor : clash[i] ? conflictColor : labelColor;
-    labels[i].setText(digitText(cells[i].label)).setTextColor(ink);
+  const std::array<Highlight, kCells> looks = highlights(*state_, choice_);
+  for (int i = 0; i < kCells; ++i) drawCell(i, clash, looks[i]);
+  drawNumbers();
+}
+
+void Sudoku::drawCell(int index, const std::vector<bool>& clash, Highlight look) {
+  const bool given = state_->clues[index];
+  cells[index].label = shownDigit(*state_, index);
+  const platform::Color ink = given ? clueLabelColor : clash[index] ? conflictColor : labelColor;
+  labels[index].setText(digitText(cells[index].label)).setTextColor(ink);
+  const Element cellElement = labels[index].parent();
+  marksOf(cellElement).setText(marksText(state_->marks[index]));
+  // The solution's colours, once shown, are the cell's.
+  if (outcome(*state_) != Outcome::shown) {
+    cellElement.setImageColor(mixed(given ? clueColor : emptyColor, highlightColor, highlightShare(look)));
+  }
+  const Element ring = ringOf(cellElement);
+  const bool chosen = look == Highlight::chosen;
+  const bool same = look == Highlight::sameDigit && cells[index].label != 0;
+  ring.setOutlineShown(chosen || clash[index] || same);
+  auto* outline = ring.part<platform::Outline>();
+  if (outline == nullptr) return;
+  outline->color = chosen ? chosenRingColor : clash[index] ? conflictColor : highlightColor;
+  outline->width = chosen || clash[index] ? 5.0f : 3.0f;
+}
+
+// A digit that stands nine times is used up; the chosen number wears a ring.
+void Sudoku::drawNumbers() {
+  const std::array<int, 10> counts = digitCounts(*state_);
+  for (int digit = 1; digit <= 9; ++digit) {
+    const Element face = numbers.child(digit).child(0);
+    const bool spent = usedUp(counts, digit);
+    face.setImageColor(face.imageColor().withAlpha(spent ? 0.45f : 1));
+    face.child(1).setActive(spent);
+    face.setOutlineShown(choice_.number == digit);
   }
 }
+
+void Sudoku::showNotes() {
+  const std::string language = prefs().getString(shell::keys::idioma);
+  const std::string name(texts::kNotes.in(language));
+  notesButton.setPicture(engine().resources().picture(choice_.notes ? "pill_blue" : "pill_white"));
+  notesButton.findText().setText(choice_.notes ? "✓ " + name : name).setTextColor(choice_.notes ? platform::Color{1, 1, 1, 1} : clueLabelColor);
+}
+
+// The puzzle's difficulty and the clues it really has; where the limit was
+// out of reach, it says so.
+void Sudoku::showRating() {
+  Digits givens{};
+  for (int i = 0; i < kCells; ++i) givens[i] = state_->clues[i] ? state_->solution[i] : 0;
+  const std::string language = prefs().getString(shell::keys::idioma);
+  const int clues = clueCount(*state_);
+  const Localized& pattern = clues > maxClues ? texts::kRatingOverLimit : texts::kRating;
+  const std::string rating(difficultyText(rate(givens).difficulty).in(language));
+  ratingText.setText(replaced(replaced(pattern.in(language), "{rating}", rating), "{clues}", std::to_string(clues)));
+}
+
+void Sudoku::giveHint() {
+  if (!takesMoves() || outcome(*state_) != Outcome::playing) return;
+  const std::optional<Hint> hint = hintFor(*state_);
+  if (!hint) return;
+  choice_.cell = hint->cell;
+  choice_.number = 0;
+  if (hint->kind == HintKind::placement) play(writing(*state_, hint->cell, hint->digit));
+  drawBoard();
+  hintText.setText(hintLine(*hint, prefs().getString(shell::keys::idioma)));
+}
+
+void Sudoku::showClock() { timerLabel.setText(puzzle::playTimeText(state_ ? state_->seconds : 0)); }
 
 // Reveal ---------------------------------------------------------------------------
 
@@ -276,6 +380,8 @@ platform::Sequence Sudoku::showNumbers() {
     co_await platform::wait(effectTime / 15);
   }
   co_await platform::wait(0.5);
+  // The solution button last, with the tools that come after the numbers.
+  for (int i = 11; i < numbers.childCount(); ++i) numbers.child(i).setActive(true);
   numbers.child(0).setActive(true);
 }
 
@@ -286,12 +392,70 @@ bool Sudoku::isClue(int index) const {
 }
 
 void Sudoku::fill(int index, const std::string& text) {
-  if (!state_ || !boardShown_ || index < 0 || index >= kCells || state_->clues[index]) return;
+  if (!takesMoves() || index < 0 || index >= kCells || state_->clues[index]) return;
   // A drop that solves the puzzle is timed with the frame it comes in.
   tickClock();
   shell::playEffect(engine(), dropSound);
-  if (!apply(*state_, writing(*state_, index, digitOf(text)))) return;
+  choice_.cell = index;
+  play(writing(*state_, index, digitOf(text)));
+}
+
+bool Sudoku::takesMoves() const { return state_ && boardShown_ && outcome(*state_) != Outcome::solved; }
+
+void Sudoku::play(const SudokuMove& move) {
+  tickClock();
+  if (!apply(*state_, move)) {
+    drawBoard();
+    return;
+  }
+  hintText.setText("");
   afterMove();
+}
+
+void Sudoku::tapCell(Element cellElement) {
+  const int index = cellIndexOf(cellElement);
+  if (!takesMoves() || index < 0) return;
+  act(sudoku::tapCell(choice_, index, state_->clues[index]));
+}
+
+void Sudoku::tapNumber(Element number) {
+  if (!takesMoves()) return;
+  const bool onClue = choice_.cell >= 0 && state_->clues[choice_.cell];
+  act(sudoku::tapNumber(choice_, digitOf(number.child(0).findText().text()), onClue));
+}
+
+// A digit tapped into a cell that shows it already takes it out again, as a
+// mark tapped twice does.
+void Sudoku::act(const TapAction& action) {
+  const int cell = action.cell;
+  switch (action.kind) {
+    case TapKind::none:
+      drawBoard();
+      return;
+    case TapKind::write:
+      shell::playEffect(engine(), dropSound);
+      play(writing(*state_, cell, state_->entries[cell] == action.digit ? 0 : action.digit));
+      return;
+    case TapKind::mark:
+      play(toggling(*state_, cell, action.digit));
+      return;
+    case TapKind::erase:
+      if (state_->entries[cell] != 0) {
+        play(writing(*state_, cell, 0));
+      } else {
+        play({cell, 0, 0, {{cell, state_->marks[cell], 0}}});
+      }
+      return;
+  }
+}
+
+void Sudoku::toggleNotes() {
+  choice_.notes = !choice_.notes;
+  showNotes();
+}
+
+void Sudoku::autoNotes() {
+  if (takesMoves()) play(autoNoting(*state_));
 }
 
 // Only on a board the player can see. The clock takes this frame first, so
@@ -321,7 +485,10 @@ void Sudoku::afterMove() {
 void Sudoku::tickClock() {
   if (!state_ || !boardShown_ || tickedFrame_ == time().frameCount()) return;
   tickedFrame_ = time().frameCount();
+  const double before = state_->seconds;
   tick(*state_, time().frameTimeExact());
+  if (puzzle::showsAnotherSecond(before, state_->seconds)) showClock();
+  if (outcome(*state_) == Outcome::playing) engine().requestFrameIn(puzzle::untilNextSecond(state_->seconds));
 }
 
 // Only a puzzle in play is saved: once it has ended, nothing brings it back.
@@ -382,6 +549,9 @@ void Sudoku::bestRevised(const std::vector<platform::PrefWrite>& written, const 
 
 void Sudoku::showSolution() {
   if (!state_ || !boardShown_) return;
+  // The solution's colours stand alone.
+  choice_ = TapChoice{-1, 0, choice_.notes};
+  drawBoard();
   revealSolution(*state_);
   endBoard();
   showUndo();

@@ -11,7 +11,9 @@
 #include "shell/UndoButtons.h"
 #include "sudoku/ClueBands.h"
 #include "sudoku/ClueSelection.h"
+#include "sudoku/Highlights.h"
 #include "sudoku/SudokuState.h"
+#include "sudoku/TapChoice.h"
 #include "sudoku/cell.h"
 
 namespace sudoku {
@@ -19,7 +21,9 @@ namespace sudoku {
 // The sudoku screen. Its element is the board: its rectangle and grid layout
 // hold the nine boxes. It makes a solution, builds the board cell by cell,
 // selects the clues and reveals the puzzle; the numbers dropped by
-// DragNumber are moves on the puzzle's state, which the cells' labels show.
+// DragNumber, taps on cells and numbers, pencil marks and hints are moves on
+// the puzzle's state, which the cells show with the highlights of the
+// player's choice.
 // A puzzle in play is saved after every move and continues when the screen
 // opens again; leaving, a new puzzle, the solution or solving it ends it.
 class Sudoku : public platform::BehaviourOf<Sudoku> {
@@ -35,6 +39,9 @@ class Sudoku : public platform::BehaviourOf<Sudoku> {
   float effectTime = 1.5f;
   float fadeSpeed = 2;
   platform::Color clueColor, clueLabelColor, emptyColor, labelColor, correctColor, wrongColor, conflictColor;
+  // Mixed into a cell's colour by how it stands to the choice; the chosen
+  // cell also shows a ring, a conflict a ring of its colour.
+  platform::Color highlightColor, chosenRingColor;
   platform::Picture cellBackground;
   platform::Element cell;
   platform::Element cellGrid;
@@ -50,6 +57,12 @@ class Sudoku : public platform::BehaviourOf<Sudoku> {
   platform::Element solvedNew;
   platform::Element solvedBest;  // shown when the solve time is the band's best
   platform::Element bestTimeText;
+  platform::Element ratingText;  // the puzzle's difficulty and clues
+  platform::Element timerLabel;
+  platform::Element hintText;
+  platform::Element notesButton;
+  platform::Element autoNotesButton;
+  platform::Element hintButton;
   shell::UndoButtons undoButtons;
   // Labelled by the stored language.
   platform::Element titulo;
@@ -81,6 +94,17 @@ class Sudoku : public platform::BehaviourOf<Sudoku> {
   void undoMove();
   void redoMove();
 
+  // Taps on a cell and on a number tile of the panel (its child 0 holds the digit).
+  void tapCell(platform::Element cellElement);
+  void tapNumber(platform::Element number);
+  // The notes switch: digits tapped in go in as pencil marks.
+  void toggleNotes();
+  // Every empty cell marked with the digits its row, column and box allow.
+  void autoNotes();
+  // A wrong entry pointed out, or one cell filled that can be seen now, with
+  // a line that says how.
+  void giveHint();
+
   bool isClue(int index) const;
   // A dropped number: the cell shows the text's digit, or nothing for "".
   void fill(int index, const std::string& text);
@@ -92,6 +116,7 @@ class Sudoku : public platform::BehaviourOf<Sudoku> {
   const std::optional<SudokuState>& state() const { return state_; }
   bool resumed() const { return resumed_; }
   bool newBest() const { return newBest_; }
+  const TapChoice& choice() const { return choice_; }
 
  private:
   void setTexts();
@@ -105,6 +130,17 @@ class Sudoku : public platform::BehaviourOf<Sudoku> {
   void revealPuzzle();
   void showPuzzle();
   void drawBoard();
+  void drawCell(int index, const std::vector<bool>& clash, Highlight look);
+  void drawNumbers();
+  void showClock();
+  void showNotes();
+  void act(const TapAction& action);
+  void showRating();
+  void showHint(const std::string& line);
+  // A move of the player's own, by whatever input.
+  void play(const SudokuMove& move);
+  // Until it is solved; a shown solution still takes drops.
+  bool takesMoves() const;
   void afterMove();
   void tickClock();
   void save();
@@ -121,6 +157,7 @@ class Sudoku : public platform::BehaviourOf<Sudoku> {
 
   platform::Element grid() const { return element(); }
   std::vector<platform::Element> labels;
+  TapChoice choice_;
   int maxClues = 0;
   bool fade = false;
   bool revealed_ = false;

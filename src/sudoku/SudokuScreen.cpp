@@ -1,6 +1,7 @@
 #include "sudoku/SudokuScreen.h"
 
 #include <algorithm>
+#include <array>
 
 #include "platform/Design.h"
 #include "platform/Engine.h"
@@ -32,6 +33,10 @@ using shell::colours::kInk;
 using shell::colours::kPanel;
 constexpr Color kBackground = Color::rgb255(226, 232, 248);
 constexpr Color kBestInk = Color::rgb255(214, 120, 20);
+constexpr Color kHintInk = Color::rgb255(30, 90, 170);
+constexpr Color kMarkInk = Color::rgb255(90, 104, 132);
+constexpr Color kChosenRing = Color::rgb255(255, 196, 40);
+constexpr Color kUsedUpInk = Color::rgb255(40, 150, 70);
 
 // Spacing of the boxes on the board and of the cells in a box: the outline
 // of a lit cell fills the gap around it.
@@ -39,60 +44,163 @@ constexpr float kBoxSpacing = 12;
 constexpr float kCellSpacing = 6;
 constexpr int kBoxPadding = 8;
 constexpr float kOutlineWidth = 6;
+constexpr float kRingWidth = 5;  // the chosen cell's ring, inside the cell
 
-constexpr float kTopBand = 345;  // back button, title, undo and redo, the clue-limit slider, the best time
 constexpr float kUndoSize = 110;
 constexpr float kUndoGap = 16;
 constexpr float kMargin = 20;
-constexpr float kTileSize = 100;
-constexpr float kTileGap = 4;
-constexpr float kButtonHeight = 140;
+constexpr float kStatusTop = 283;  // the puzzle's rating and clues, the clock
+constexpr float kLineHeight = 54;
 constexpr float kTouchLift = 110;  // a fingertip is about as wide as a tile
 constexpr float kDigitOfCell = 0.62f;     // a cell's digit, of the cell's side
+constexpr float kMarkOfCell = 0.25f;      // a pencil mark, of the cell's side
 constexpr float kDropReachOfCell = 0.6f;  // how near a cell's centre a drop counts, of its side
-constexpr float kBelowBoard = 30 + kTileSize + 20 + kButtonHeight;
+constexpr int kTools = 3;                 // notes, auto notes, hint
 
-// Where the board and the panel below it go: the board as large as the
-// width and the height allow, the pair centred between the top band and the
-// banner, so a tall window keeps the numbers close under the board.
+// Under the board, a tall canvas: the hint line, the numbers in a row, the
+// tools, and the solution and new-puzzle buttons.
+namespace stacked {
+constexpr float kTop = kStatusTop + kLineHeight + 63;  // the best time under the status
+constexpr float kTile = 100;
+constexpr float kTileGap = 4;
+constexpr float kToolHeight = 100;
+constexpr float kButtonHeight = 120;
+constexpr float kGap = 16;
+constexpr float kBelowBoard = 8 + kLineHeight + kTile + kGap + kToolHeight + kGap + kButtonHeight;
+// A board smaller than this is better beside its panel.
+constexpr float kSmallestBoard = 720;
+}  // namespace stacked
+
+// Beside the board, a short canvas: the numbers three by three, the eraser
+// under them, the tools and the two buttons, in one column.
+namespace beside {
+constexpr float kTop = kStatusTop + kLineHeight + 12;
+constexpr float kColumn = 320;
+constexpr float kTile = 96;
+constexpr float kTileStep = 104;
+constexpr float kToolHeight = 80;
+constexpr float kToolStep = 90;
+constexpr float kButtonHeight = 90;
+constexpr float kButtonStep = 98;
+}  // namespace beside
+
+struct Box {
+  Vec2 centre;  // from the canvas's top-left, y downward
+  Vec2 size;
+};
+
+// Where the board and what goes with it lie, from the canvas: the board as
+// large as the shape allows, the numbers and buttons under it on a tall
+// canvas and beside it on a short one.
 struct Layout {
   float board = 0;
-  float boardTop = 0;  // from the top of the canvas
+  Vec2 boardTopCentre;
   float cell = 0;
-  float panelTop = 0;      // the numbers, and the loading text in their place
-  float newButtonTop = 0;  // beside the solution button, under the numbers
+  Box hint, best, loading;
+  std::array<Box, 10> numbers;  // 1 to 9, then the eraser
+  std::array<Box, kTools> tools;
+  Box solution, newPuzzle;
 
   static Layout of(Vec2 canvas) {
-    Layout l;
-    const float free = canvas.y - kTopBand - platform::kBannerHeight - kMargin;
-    l.board = std::clamp(free - kBelowBoard, 300.0f, canvas.x - 2 * kMargin);
-    l.boardTop = kTopBand + std::max(0.0f, (free - kBelowBoard - l.board) / 2);
+    const float free = canvas.y - stacked::kTop - platform::kBannerHeight - kMargin;
+    const float board = std::min(free - stacked::kBelowBoard, canvas.x - 2 * kMargin);
+    Layout l = board >= stacked::kSmallestBoard ? underBoard(canvas, board, free) : besideBoard(canvas);
     const float box = (l.board - 2 * kBoxSpacing) / 3;
     l.cell = (box - 2 * kCellSpacing - 2 * kBoxPadding) / 3;
-    l.panelTop = l.boardTop + l.board + 30;
-    l.newButtonTop = l.panelTop + kTileSize + 20;
+    return l;
+  }
+
+  static Layout underBoard(Vec2 canvas, float board, float free) {
+    using namespace stacked;
+    Layout l;
+    l.board = board;
+    const float top = kTop + std::max(0.0f, (free - kBelowBoard - board) / 2);
+    l.boardTopCentre = {canvas.x / 2, top};
+    l.best = {{canvas.x / 2, kStatusTop + kLineHeight + 4 + kLineHeight / 2}, {1000, kLineHeight}};
+    float y = top + board + 8;
+    l.hint = {{canvas.x / 2, y + kLineHeight / 2}, {canvas.x - 2 * kMargin, kLineHeight}};
+    y += kLineHeight;
+    const float row = 10 * kTile + 9 * kTileGap;
+    for (int slot = 0; slot < 10; ++slot) {
+      const float x = (canvas.x - row) / 2 + static_cast<float>(slot) * (kTile + kTileGap) + kTile / 2;
+      l.numbers[slot] = {{x, y + kTile / 2}, {kTile, kTile}};
+    }
+    l.loading = {{canvas.x / 2, y + kTile / 2}, {1000, kTile}};
+    y += kTile + kGap;
+    const float toolWidth = (row - 2 * kGap) / kTools;
+    for (int t = 0; t < kTools; ++t) {
+      const float x = (canvas.x - row) / 2 + static_cast<float>(t) * (toolWidth + kGap) + toolWidth / 2;
+      l.tools[t] = {{x, y + kToolHeight / 2}, {toolWidth, kToolHeight}};
+    }
+    y += kToolHeight + kGap;
+    const float buttonWidth = (row - kGap) / 2;
+    l.solution = {{(canvas.x - row) / 2 + buttonWidth / 2, y + kButtonHeight / 2}, {buttonWidth, kButtonHeight}};
+    l.newPuzzle = {{(canvas.x + row) / 2 - buttonWidth / 2, y + kButtonHeight / 2}, {buttonWidth, kButtonHeight}};
+    return l;
+  }
+
+  static Layout besideBoard(Vec2 canvas) {
+    using namespace beside;
+    Layout l;
+    const float high = canvas.y - kTop - platform::kBannerHeight - kMargin - 2 * kLineHeight;
+    l.board = std::max(300.0f, std::min(canvas.x - 3 * kMargin - kColumn, high));
+    l.boardTopCentre = {kMargin + l.board / 2, kTop};
+    l.hint = {{l.boardTopCentre.x, kTop + l.board + 4 + kLineHeight / 2}, {l.board, kLineHeight}};
+    l.best = {{l.boardTopCentre.x, l.hint.centre.y + kLineHeight}, {l.board, kLineHeight}};
+    const float column = 2 * kMargin + l.board + kColumn / 2;
+    for (int slot = 0; slot < 9; ++slot) {
+      const float x = column + static_cast<float>(slot % 3 - 1) * kTileStep;
+      l.numbers[slot] = {{x, kTop + static_cast<float>(slot / 3) * kTileStep + kTile / 2}, {kTile, kTile}};
+    }
+    l.numbers[9] = {{column, kTop + 3 * kTileStep + kTile / 2}, {kTile, kTile}};
+    l.loading = {{column, kTop + 2 * kTileStep}, {kColumn, 4 * kTileStep}};
+    float y = kTop + 4 * kTileStep + 8;
+    for (int t = 0; t < kTools; ++t, y += kToolStep) l.tools[t] = {{column, y + kToolHeight / 2}, {kColumn, kToolHeight}};
+    l.solution = {{column, y + kButtonHeight / 2}, {kColumn, kButtonHeight}};
+    l.newPuzzle = {{column, y + kButtonStep + kButtonHeight / 2}, {kColumn, kButtonHeight}};
     return l;
   }
 };
+
+// Centred on its place, as a cell is, so that a number's place and a cell's
+// are measured alike.
+RectTransform rectOf(const Box& box) {
+  return RectTransform::at(design::kTopLeft, {box.centre.x, -box.centre.y}, box.size, {0.5f, 0.5f});
+}
 
 // What the layout sizes and moves when the canvas changes.
 struct Placed {
   Element board;
   Element cell;  // the template: every cell built after a change is made at its size
   Element loadingText;
-  Element numberSlots;
-  Element numbers;
+  Element hintText;
+  Element bestText;
+  std::array<Element, 10> numbers;
+  std::array<Element, 10> slots;
+  std::array<Element, kTools> tools;
+  Element solution;
   Element newButton;
 };
 
 // One cell: its background with the outline and the tag, the label (child
-// 0) and the cover (child 1).
+// 0), the cover (child 1), the pencil marks (child 2) and the ring that
+// shows the chosen cell and a conflict beside their colours (child 3).
 Element cellTemplate(Element holder, platform::Engine& engine) {
   Element root = design::panel(holder, "cell", RectTransform{}, design::kWhite, 14);
   root.setTag("cell").addPart(platform::Outline{false, Color::rgb255(250, 190, 30), kOutlineWidth});
   Element label = design::label(root, "label", RectTransform::stretched(), "", 0, kInk);
   label.part<platform::Text>()->wrap = false;
   design::picture(root, "cover", RectTransform::stretched(-2, -2, -2, -2), engine.resources().picture("sudoku_cover"));
+  Element marks = design::label(root, "marks", RectTransform::stretched(2, 2, 2, 2), "", 0, kMarkInk);
+  auto& markText = *marks.part<platform::Text>();
+  markText.wrap = false;
+  markText.bold = false;
+  Element ring = design::box(root, "ring", RectTransform::stretched(kRingWidth, kRingWidth, kRingWidth, kRingWidth));
+  ring.addPart(platform::Outline{false, kInk, kRingWidth});
+  root.addPart(platform::Button{});
+  root.onClick([](Element self) {
+    if (auto* sudoku = self.tree()->findBehaviour<Sudoku>()) sudoku->tapCell(self);
+  });
   return root;
 }
 
@@ -141,27 +249,43 @@ void limitRow(Element root, platform::Engine& engine, Sudoku& game) {
   game.maxCluesSlider = slider;
   game.maxCluesText = design::label(row, "maxCluesText", RectTransform::at(design::kRight, {-30, 0}, {110, 80}, {1, 0.5f}),
                                     "50", 52, kInk, platform::HorizontalAlign::Right);
-  // The best time of the puzzle's band, under the limit that chose it.
-  game.bestTimeText = design::label(root, "bestTimeText", fromTop(design::kTop, 0, 283, {1000, 54}, {0.5f, 1}), "", 38,
-                                    kInk, platform::HorizontalAlign::Center, false);
-  game.bestTimeText.part<platform::Text>()->wrap = false;
-  game.bestTimeText.part<platform::Text>()->minFontSize = 24;
 }
 
-// Where a number sits in the panel, centred like a cell, so the number's
-// place and a cell's are measured alike.
-RectTransform numberPlace(int slot) {
-  const float x = static_cast<float>(slot) * (kTileSize + kTileGap) + kTileSize / 2;
-  return RectTransform::at(design::kTopLeft, {x, -kTileSize / 2}, {kTileSize, kTileSize}, {0.5f, 0.5f});
+Element line(Element root, std::string name, const RectTransform& place, float fontSize, Color ink,
+             platform::HorizontalAlign align) {
+  Element label = design::label(root, std::move(name), place, "", fontSize, ink, align, false);
+  label.part<platform::Text>()->wrap = false;
+  label.part<platform::Text>()->minFontSize = 24;
+  return label;
 }
 
-// A number of the panel: its tile, its text (child 0) and how it drops.
-Element numberTile(Element panel, platform::Engine& engine, int slot, std::string name, const char* picture,
-                   std::string text) {
-  Element tile = design::box(panel, std::move(name), numberPlace(slot));
+// Under the limit: the puzzle's rating and its clues, and the clock; the
+// best time of the puzzle's band and the hint line go where the layout says.
+void statusLines(Element root, Sudoku& game, Placed& placed) {
+  game.ratingText = line(root, "ratingText", fromTop(design::kTopLeft, 40, kStatusTop, {760, kLineHeight}, {0, 1}), 40,
+                         kInk, platform::HorizontalAlign::Left);
+  game.timerLabel = line(root, "timerLabel", fromTop(design::kTopRight, -40, kStatusTop, {240, kLineHeight}, {1, 1}),
+                         44, kInk, platform::HorizontalAlign::Right);
+  game.timerLabel.part<platform::Text>()->bold = true;
+  game.bestTimeText = line(root, "bestTimeText", RectTransform{}, 36, kInk, platform::HorizontalAlign::Center);
+  game.hintText = line(root, "hintText", RectTransform{}, 38, kHintInk, platform::HorizontalAlign::Center);
+  placed.bestText = game.bestTimeText;
+  placed.hintText = game.hintText;
+}
+
+
+
+// A number of the panel: its tile, its text (child 0) and how it drops; a
+// tap chooses it. A mark on it shows when its digit is used up.
+Element numberTile(Element panel, platform::Engine& engine, std::string name, const char* picture, std::string text) {
+  Element tile = design::box(panel, std::move(name), RectTransform{});
   Element face = design::picture(tile, "tile", RectTransform::stretched(), engine.resources().picture(picture));
+  face.addPart(platform::Outline{false, kChosenRing, 7});
   Element label = design::label(face, "digit", RectTransform::stretched(0, 10, 0, 4), std::move(text), 64, design::kWhite);
   label.part<platform::Text>()->wrap = false;
+  Element used = design::label(face, "usedUp", RectTransform::at(design::kTopRight, {4, 4}, {44, 44}, {1, 1}), "✓", 34,
+                               kUsedUpInk);
+  used.setActive(false);
   DragNumber& drag = *tile.addBehaviour<DragNumber>();
   drag.resetSpeed = 30;
   drag.touchLift = kTouchLift;
@@ -170,36 +294,59 @@ Element numberTile(Element panel, platform::Engine& engine, int slot, std::strin
                 {Tween::scale({}, {0.55f, 0.55f}, 0.25f).easing(Ease::InOutCubic), Tween::alpha({}, 0, 0.25f, 0.05f)});
   animator.bind("end", false, {Tween::scale({}, {1, 1}, 0), Tween::alpha({}, 1, 0)});
   tile.addPart(std::move(animator));
+  tile.addPart(platform::Button{});
+  tile.onClick([](Element self) {
+    if (auto* sudoku = self.tree()->findBehaviour<Sudoku>()) sudoku->tapNumber(self);
+  });
   return tile;
 }
 
 // Behind the numbers, the places they come back to, which take a number up
 // again while it is still away.
-void numberSlots(Element slots, Element panel) {
+void numberSlots(Element slots, Element panel, Placed& placed) {
   for (int slot = 0; slot < 10; ++slot) {
-    Element place = design::box(slots, "slot" + std::to_string(slot), numberPlace(slot));
+    Element place = design::box(slots, "slot" + std::to_string(slot), RectTransform{});
     const Element number = panel.child(slot + 1);
     place.addBehaviour<NumberSlot>()->number = number;
     number.behaviour<DragNumber>()->place = place;
+    placed.slots[slot] = place;
+    placed.numbers[slot] = number;
   }
 }
 
-// Child 0 the solution button, children 1 to 9 the digits, child 10 the eraser.
+Element toolButton(Element panel, platform::Engine& engine, std::string name, const char* picture, Color ink) {
+  Element button = design::labelledButton(panel, std::move(name), RectTransform{}, engine.resources().picture(picture),
+                                          "", 40, ink, {16, 8, 16, 12});
+  auto& text = *button.findText().part<platform::Text>();
+  text.minFontSize = 22;
+  text.sizeGroup = "sudokuTools";
+  return button;
+}
+
+// Child 0 the solution button, children 1 to 9 the digits, child 10 the
+// eraser, then the tools: notes, auto notes, hint. The panel spans the
+// canvas; the layout places each of them.
 void numbersPanel(Element root, platform::Engine& engine, Sudoku& game, Placed& placed) {
-  Element slots = design::box(root, "numberSlots", RectTransform{});
-  Element panel = design::box(root, "numbers", RectTransform{});
-  game.botonSolution = design::labelledButton(
-      panel, "botonSolution", RectTransform::at(design::kBottomLeft, {0, 0}, {500, kButtonHeight}, {0, 0}),
-      engine.resources().picture("sudoku_solution"), "Solution", 50, kInk, {130, 14, 24, 20});
+  Element slots = design::box(root, "numberSlots", RectTransform::stretched());
+  Element panel = design::box(root, "numbers", RectTransform::stretched());
+  game.botonSolution = design::labelledButton(panel, "botonSolution", RectTransform{},
+                                              engine.resources().picture("sudoku_solution"), "Solution", 50, kInk,
+                                              {130, 14, 24, 20});
   design::bindClick<Sudoku>(game.botonSolution, [](Sudoku& sudoku) { sudoku.showSolution(); });
   for (int digit = 1; digit <= 9; ++digit) {
-    numberTile(panel, engine, digit - 1, "number" + std::to_string(digit), "sudoku_tile", std::to_string(digit));
+    numberTile(panel, engine, "number" + std::to_string(digit), "sudoku_tile", std::to_string(digit));
   }
-  numberTile(panel, engine, 9, "eraser", "sudoku_eraser", "");
-  numberSlots(slots, panel);
+  numberTile(panel, engine, "eraser", "sudoku_eraser", "");
+  numberSlots(slots, panel, placed);
+  game.notesButton = toolButton(panel, engine, "botonNotes", "pill_white", kInk);
+  game.autoNotesButton = toolButton(panel, engine, "botonAutoNotes", "pill_teal", design::kWhite);
+  game.hintButton = toolButton(panel, engine, "botonHint", "pill_yellow", kInk);
+  design::bindClick<Sudoku>(game.notesButton, [](Sudoku& sudoku) { sudoku.toggleNotes(); });
+  design::bindClick<Sudoku>(game.autoNotesButton, [](Sudoku& sudoku) { sudoku.autoNotes(); });
+  design::bindClick<Sudoku>(game.hintButton, [](Sudoku& sudoku) { sudoku.giveHint(); });
   game.numbers = panel;
-  placed.numberSlots = slots;
-  placed.numbers = panel;
+  placed.tools = {game.notesButton, game.autoNotesButton, game.hintButton};
+  placed.solution = game.botonSolution;
 }
 
 Element newPuzzleButton(Element root, platform::Engine& engine) {
@@ -250,30 +397,49 @@ Sudoku& board(Element root, platform::Engine& engine, Placed& placed) {
   game.correctColor = Color::rgb255(190, 238, 196);
   game.wrongColor = Color::rgb255(250, 196, 190);
   game.conflictColor = Color::rgb255(220, 60, 40);
+  game.highlightColor = Color::rgb255(66, 133, 244);
+  game.chosenRingColor = Color::rgb255(30, 80, 170);
   game.cellBackground = engine.resources().picture("sudoku_cell");
   game.dropSound = engine.resources().sound("sonido_carta");
   game.solvedSound = engine.resources().sound("sonido_pareja");
   return game;
 }
 
+// A number goes along with its home, wherever it is drawn now: on its way
+// home or showing a drop, it carries on from there.
+void moveNumber(Element number, const RectTransform& oldHome, const RectTransform& home) {
+  RectTransform moved = number.transform();
+  const bool laidOut = oldHome.anchorMin == home.anchorMin && oldHome.pivot == home.pivot;
+  if (!laidOut) {
+    number.setTransform(home);
+    return;
+  }
+  moved.anchoredPosition = moved.anchoredPosition + (home.anchoredPosition - oldHome.anchoredPosition);
+  moved.sizeDelta = home.sizeDelta;
+  number.setTransform(moved);
+}
+
 // Every size and place that follows the canvas.
 void place(const Placed& placed, const Layout& layout) {
-  placed.board.setTransform(fromTop(design::kTop, 0, layout.boardTop, {layout.board, layout.board}, {0.5f, 1}));
+  placed.board.setTransform(fromTop(design::kTopLeft, layout.boardTopCentre.x, layout.boardTopCentre.y,
+                                    {layout.board, layout.board}, {0.5f, 1}));
   placed.cell.setTransform(RectTransform::at(design::kCenter, {0, 0}, {layout.cell, layout.cell}));
   auto& digit = *placed.cell.child(0).part<platform::Text>();
   digit.fontSize = layout.cell * kDigitOfCell;
   digit.minFontSize = digit.fontSize / 2;  // as a label of the design shrinks
-  placed.loadingText.setTransform(fromTop(design::kTop, 0, layout.panelTop, {1000, kTileSize}, {0.5f, 1}));
-  const float width = 10 * kTileSize + 9 * kTileGap;
-  const RectTransform panel =
-      fromTop(design::kTop, 0, layout.panelTop, {width, kTileSize + 20 + kButtonHeight}, {0.5f, 1});
-  placed.numberSlots.setTransform(panel);
-  placed.numbers.setTransform(panel);
-  for (const Element number : placed.numbers.children()) {
-    if (auto* drag = number.behaviour<DragNumber>()) drag->maxDropDistance = layout.cell * kDropReachOfCell;
+  placed.cell.child(2).part<platform::Text>()->fontSize = layout.cell * kMarkOfCell;
+  placed.loadingText.setTransform(rectOf(layout.loading));
+  placed.hintText.setTransform(rectOf(layout.hint));
+  placed.bestText.setTransform(rectOf(layout.best));
+  for (int slot = 0; slot < 10; ++slot) {
+    const RectTransform home = rectOf(layout.numbers[slot]);
+    moveNumber(placed.numbers[slot], placed.slots[slot].transform(), home);
+    placed.slots[slot].setTransform(home);
+    placed.numbers[slot].behaviour<DragNumber>()->maxDropDistance = layout.cell * kDropReachOfCell;
   }
-  placed.newButton.setTransform(
-      fromTop(design::kTop, width / 2 - 250, layout.newButtonTop, {500, kButtonHeight}, {0.5f, 1}));
+  for (int t = 0; t < kTools; ++t) placed.tools[t].setTransform(rectOf(layout.tools[t]));
+  placed.solution.setTransform(rectOf(layout.solution));
+  placed.newButton.setTransform(rectOf(layout.newPuzzle));
 }
 
 }  // namespace
@@ -286,6 +452,7 @@ void sudokuScreen(Element root, platform::Engine& engine) {
   Sudoku& game = board(root, engine, placed);
   header(root, engine, game);
   limitRow(root, engine, game);
+  statusLines(root, game, placed);
   // Where the numbers will come, so the board's build stays in view.
   game.loadingText = design::label(root, "loadingText", RectTransform{}, "Making your puzzle…", 56, kInk);
   placed.loadingText = game.loadingText;

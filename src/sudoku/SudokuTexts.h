@@ -30,6 +30,19 @@ inline constexpr Localized kNoBestTime{{"Aún sin récord con {clues} pistas", "
                                         "Ainda sem recorde com {clues} pistas", "No best time yet with {clues} clues"}};
 inline constexpr Localized kNewBest{
     {"¡Nuevo récord!", "Nouveau record !", "Neue Bestzeit!", "Nuovo record!", "Novo recorde!", "New best time!"}};
+inline constexpr Localized kNotes{{"Notas", "Notes", "Notizen", "Note", "Notas", "Notes"}};
+inline constexpr Localized kAutoNotes{
+    {"Notas auto", "Notes auto", "Auto-Notizen", "Note auto", "Notas auto", "Auto notes"}};
+inline constexpr Localized kHint{{"Pista", "Indice", "Tipp", "Aiuto", "Dica", "Hint"}};
+// {rating} is the puzzle's difficulty, {clues} the clues it really has.
+inline constexpr Localized kRating{{"{rating} · {clues} pistas", "{rating} · {clues} indices",
+                                    "{rating} · {clues} Ziffern", "{rating} · {clues} indizi",
+                                    "{rating} · {clues} pistas", "{rating} · {clues} clues"}};
+// The same when the clue limit could not be reached.
+inline constexpr Localized kRatingOverLimit{
+    {"{rating} · {clues} pistas, no hubo menos", "{rating} · {clues} indices, pas moins",
+     "{rating} · {clues} Ziffern, weniger ging nicht", "{rating} · {clues} indizi, non di meno",
+     "{rating} · {clues} pistas, não deu menos", "{rating} · {clues} clues, no fewer found"}};
 using shell::texts::kBack;
 
 }  // namespace sudoku::texts
