@@ -283,7 +283,7 @@ Element numberTile(Element panel, platform::Engine& engine, std::string name, co
   face.addPart(platform::Outline{false, kChosenRing, 7});
   Element label = design::label(face, "digit", RectTransform::stretched(0, 10, 0, 4), std::move(text), 64, design::kWhite);
   label.part<platform::Text>()->wrap = false;
-  Element used = design::label(face, "usedUp", RectTransform::at(design::kTopRight, {4, 4}, {44, 44}, {1, 1}), "✓", 34,
+  Element used = design::label(face, "usedUp", RectTransform::at(design::kTopRight, {-4, -4}, {44, 44}, {1, 1}), "✓", 34,
                                kUsedUpInk);
   used.setActive(false);
   DragNumber& drag = *tile.addBehaviour<DragNumber>();

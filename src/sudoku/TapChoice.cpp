@@ -22,7 +22,10 @@ TapAction tapCell(TapChoice& choice, int index, bool isClue) {
 
 TapAction tapNumber(TapChoice& choice, int digit, bool cellIsClue) {
   if (choice.number != 0) {
-    choice.number = digit == choice.number ? 0 : digit;
+    const bool ends = digit == choice.number || digit == 0;
+    choice.number = ends ? 0 : digit;
+    // The cells it went into were the number's; none stays chosen to take the next tap.
+    if (ends) choice.cell = -1;
     return {};
   }
   if (choice.cell >= 0 && !cellIsClue) return putting(choice, choice.cell, digit);

@@ -24,8 +24,9 @@ struct TapAction {
 // clue takes that number too. The chosen cell tapped again lets it go.
 TapAction tapCell(TapChoice& choice, int index, bool isClue);
 // A tap on a number (0 the eraser): with a number chosen, the same number or
-// the eraser ends the choice and another takes its place; otherwise a chosen
-// cell that is not a clue takes it, and without one the number stays chosen.
+// the eraser ends the choice, letting the cell go too, and another takes its
+// place; otherwise a chosen cell that is not a clue takes it, and without
+// one the number stays chosen.
 TapAction tapNumber(TapChoice& choice, int digit, bool cellIsClue);
 
 }  // namespace sudoku

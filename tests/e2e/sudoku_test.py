@@ -142,6 +142,66 @@ class SudokuDragByHand(unittest.TestCase):
         self.assertEqual(named(player.dump(), str(index))["children"][0]["text"], "5")
 
 
+def text_of(dump, name):
+    return next(e["text"] for e in walk(named(dump, name)) if "text" in e)
+
+
+class SudokuByTapping(unittest.TestCase):
+    def test_a_player_solves_by_taps_in_either_order_with_notes_and_a_hint(self):
+        player = Player(self, BINARY, "--device-language", "de")
+        player.go("tap botonSudoku", "Sudoku")
+        player.send("wait 5")
+        dump = player.dump()
+        cells, given = board_cells(dump)
+        grid = completions(given)[0]
+        self.assertRegex(text_of(dump, "ratingText"),
+                         r"^(Leicht|Mittel|Schwer|Experte|Extrem) · \d+ Ziffern", "the rating beside the clues")
+        empty = [i for i in sorted(cells) if not given[grid_position(i)[0]][grid_position(i)[1]]]
+
+        def solution(index):
+            row, column = grid_position(index)
+            return grid[row][column]
+
+        # Auto notes mark every empty cell; notes mode toggles one mark off again.
+        player.send("tap botonAutoNotes")
+        dump = player.dump()
+        self.assertTrue(all(named(dump, str(i))["children"][2]["text"] for i in empty), "every empty cell marked")
+        first = empty[0]
+        player.send("tap botonNotes")
+        self.assertIn("✓", text_of(player.dump(), "botonNotes"))
+        player.send(f"tap {first}")
+        player.send(f"tap number{solution(first)}")
+        self.assertNotIn(str(solution(first)), named(player.dump(), str(first))["children"][2]["text"])
+        player.send(f"tap {first}")  # let it go
+        player.send("tap botonNotes")
+
+        # A hint fills one cell with its digit and says how.
+        player.send("tap botonHint")
+        dump = player.dump()
+        self.assertTrue(text_of(dump, "hintText"), "a line says how")
+        hinted = [i for i in empty if named(dump, str(i))["children"][0]["text"]]
+        self.assertEqual(len(hinted), 1)
+        self.assertEqual(named(dump, str(hinted[0]))["children"][0]["text"], str(solution(hinted[0])))
+
+        # Digits 1 to 4: the number first, then its cells; the rest cell by cell.
+        player.send(f"tap {hinted[0]}")  # the hint's cell is chosen: let it go
+        left = [i for i in empty if i not in hinted]
+        for digit in range(1, 5):
+            player.send(f"tap number{digit}")
+            for index in (i for i in left if solution(i) == digit):
+                player.send(f"tap {index}")
+            player.send(f"tap number{digit}")
+        used = next(e for e in walk(named(player.dump(), "number1")) if e["name"] == "usedUp")
+        self.assertTrue(used["visible"], "all nine 1s stand: its tile says so")
+        for index in (i for i in left if solution(i) > 4):
+            player.send(f"tap {index}")
+            player.send(f"tap number{solution(index)}")
+        player.send("wait 0.6")
+        dump = player.dump()
+        self.assertTrue(named(dump, "solvedPanel")["visible"])
+        self.assertRegex(text_of(dump, "timerLabel"), r"^\d+:\d\d$")
+
+
 def shown_board(dump):
     """Each cell's digit as shown ("" for none) and whether it is a clue, by index."""
     cells, _ = board_cells(dump)
@@ -169,7 +229,7 @@ class SudokuBoardOutlivesAKilledProgram(unittest.TestCase):
         self.assertEqual([left[i][0] for i in empty[:4]], ["3", "8", "5", ""], "three entries stand, one taken back")
         kind, text = stored_row(first.data, "Sudoku Board")
         self.assertEqual(kind, "string")
-        self.assertTrue(text.startswith("sudoku 1 "), text)
+        self.assertTrue(text.startswith("sudoku 2 "), text)
 
         # Killed outright: nothing gets a chance to clear or write anything.
         os.kill(first.process.pid, signal.SIGKILL)
