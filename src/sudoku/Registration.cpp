@@ -2,6 +2,7 @@
 
 #include "shell/ScreenNames.h"
 #include "sudoku/GenerateCommand.h"
+#include "sudoku/RateCommand.h"
 #include "sudoku/SudokuScreen.h"
 
 namespace sudoku {
@@ -9,6 +10,7 @@ namespace sudoku {
 void registerGame(platform::GameCatalogue& catalogue) {
   catalogue.screens.add(std::string(shell::screens::sudoku), sudokuScreen);
   catalogue.tools.push_back(generateCommand());
+  catalogue.tools.push_back(rateCommand());
 }
 
 }  // namespace sudoku

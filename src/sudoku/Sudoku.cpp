@@ -326,7 +326,7 @@ void Sudoku::showRating() {
   const std::string language = prefs().getString(shell::keys::idioma);
   const int clues = clueCount(*state_);
   const Localized& pattern = clues > maxClues ? texts::kRatingOverLimit : texts::kRating;
-  const std::string rating(difficultyText(rate(givens).difficulty).in(language));
+  const std::string rating(texts::difficultyText(rate(givens).difficulty).in(language));
   ratingText.setText(replaced(replaced(pattern.in(language), "{rating}", rating), "{clues}", std::to_string(clues)));
 }
 
