@@ -334,8 +334,8 @@ void Sudoku::giveHint() {
   if (!takesMoves() || outcome(*state_) != Outcome::playing) return;
   const std::optional<Hint> hint = hintFor(*state_);
   if (!hint) return;
+  // A chosen number stays chosen; the hint's cell is the one to look at.
   choice_.cell = hint->cell;
-  choice_.number = 0;
   if (hint->kind == HintKind::placement) play(writing(*state_, hint->cell, hint->digit));
   drawBoard();
   hintText.setText(hintLine(*hint, prefs().getString(shell::keys::idioma)));

@@ -66,7 +66,7 @@ constexpr float kTileGap = 4;
 constexpr float kToolHeight = 100;
 constexpr float kButtonHeight = 120;
 constexpr float kGap = 16;
-constexpr float kBelowBoard = 8 + kLineHeight + kTile + kGap + kToolHeight + kGap + kButtonHeight;
+constexpr float kBelowBoard = 4 + kLineHeight + 8 + kTile + kGap + kToolHeight + kGap + kButtonHeight;
 // A board smaller than this is better beside its panel.
 constexpr float kSmallestBoard = 720;
 }  // namespace stacked
@@ -117,9 +117,9 @@ struct Layout {
     const float top = kTop + std::max(0.0f, (free - kBelowBoard - board) / 2);
     l.boardTopCentre = {canvas.x / 2, top};
     l.best = {{canvas.x / 2, kStatusTop + kLineHeight + 4 + kLineHeight / 2}, {1000, kLineHeight}};
-    float y = top + board + 8;
+    float y = top + board + 4;
     l.hint = {{canvas.x / 2, y + kLineHeight / 2}, {canvas.x - 2 * kMargin, kLineHeight}};
-    y += kLineHeight;
+    y += kLineHeight + 8;
     const float row = 10 * kTile + 9 * kTileGap;
     for (int slot = 0; slot < 10; ++slot) {
       const float x = (canvas.x - row) / 2 + static_cast<float>(slot) * (kTile + kTileGap) + kTile / 2;
@@ -280,7 +280,7 @@ void statusLines(Element root, Sudoku& game, Placed& placed) {
 Element numberTile(Element panel, platform::Engine& engine, std::string name, const char* picture, std::string text) {
   Element tile = design::box(panel, std::move(name), RectTransform{});
   Element face = design::picture(tile, "tile", RectTransform::stretched(), engine.resources().picture(picture));
-  face.addPart(platform::Outline{false, kChosenRing, 7});
+  face.addPart(platform::Outline{false, kChosenRing, 5});
   Element label = design::label(face, "digit", RectTransform::stretched(0, 10, 0, 4), std::move(text), 64, design::kWhite);
   label.part<platform::Text>()->wrap = false;
   Element used = design::label(face, "usedUp", RectTransform::at(design::kTopRight, {-4, -4}, {44, 44}, {1, 1}), "✓", 34,

@@ -22,7 +22,7 @@ constexpr StillScreen kStillScreens[] = {
     {"MemoryBeforeTheFirstCard", "wait 1\ntap botonHard\nwait 3"},
     {"LadderStartPanel", "wait 1\ntap botonExtra\nwait 2"},
     {"SlidingPuzzle", "wait 1\ntap botonSliding\nwait 2"},
-    {"Sudoku", "wait 1\ntap botonSudoku\nwait 4"},
+    {"SudokuSolutionShown", "wait 1\ntap botonSudoku\nwait 4\ntap botonSolution\nwait 3"},
     {"TicTacToe", "wait 1\ntap botonTicTacToe\nwait 2"},
     {"WordSearch", "wait 1\ntap botonWordSearch\nwait 3"},
 };
@@ -58,6 +58,8 @@ struct MovingScreen {
 // through it.
 constexpr MovingScreen kMovingScreens[] = {
     {"MemoryClockRunning", "wait 1\ntap botonEasy\nwait 2\ntap 153 1109\nwait 0.5", 0.05},
+    // A clock of whole seconds wakes the window once a second.
+    {"SudokuClockRunning", "wait 1\ntap botonSudoku\nwait 4", 1},
     {"TicTacToeTurnLabelSpinning", "wait 1\ntap botonTicTacToe\nwait 2\ntap 4\nwait 0.1", 0},
 };
 
