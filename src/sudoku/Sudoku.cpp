@@ -11,11 +11,11 @@
 #include "sudoku/BestTime.h"
 #include "sudoku/CellName.h"
 #include "sudoku/ClueLimit.h"
-#include "sudoku/Keys.h"
-#include "sudoku/SolutionFill.h"
 #include "sudoku/Hint.h"
+#include "sudoku/Keys.h"
 #include "sudoku/Rating.h"
 #include "sudoku/RatingTexts.h"
+#include "sudoku/SolutionFill.h"
 #include "sudoku/SudokuStateText.h"
 #include "sudoku/SudokuTexts.h"
 
@@ -315,7 +315,9 @@ void Sudoku::showNotes() {
   const std::string language = prefs().getString(shell::keys::idioma);
   const std::string name(texts::kNotes.in(language));
   notesButton.setPicture(engine().resources().picture(choice_.notes ? "pill_blue" : "pill_white"));
-  notesButton.findText().setText(choice_.notes ? "✓ " + name : name).setTextColor(choice_.notes ? platform::Color{1, 1, 1, 1} : clueLabelColor);
+  notesButton.findText()
+      .setText(choice_.notes ? "✓ " + name : name)
+      .setTextColor(choice_.notes ? platform::Color{1, 1, 1, 1} : clueLabelColor);
 }
 
 // The puzzle's difficulty and the clues it really has; where the limit was

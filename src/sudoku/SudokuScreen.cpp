@@ -51,7 +51,7 @@ constexpr float kUndoGap = 16;
 constexpr float kMargin = 20;
 constexpr float kStatusTop = 283;  // the puzzle's rating and clues, the clock
 constexpr float kLineHeight = 54;
-constexpr float kTouchLift = 110;  // a fingertip is about as wide as a tile
+constexpr float kTouchLift = 110;         // a fingertip is about as wide as a tile
 constexpr float kDigitOfCell = 0.62f;     // a cell's digit, of the cell's side
 constexpr float kMarkOfCell = 0.25f;      // a pencil mark, of the cell's side
 constexpr float kDropReachOfCell = 0.6f;  // how near a cell's centre a drop counts, of its side
@@ -155,7 +155,8 @@ struct Layout {
     l.numbers[9] = {{column, kTop + 3 * kTileStep + kTile / 2}, {kTile, kTile}};
     l.loading = {{column, kTop + 2 * kTileStep}, {kColumn, 4 * kTileStep}};
     float y = kTop + 4 * kTileStep + 8;
-    for (int t = 0; t < kTools; ++t, y += kToolStep) l.tools[t] = {{column, y + kToolHeight / 2}, {kColumn, kToolHeight}};
+    for (int t = 0; t < kTools; ++t, y += kToolStep)
+      l.tools[t] = {{column, y + kToolHeight / 2}, {kColumn, kToolHeight}};
     l.solution = {{column, y + kButtonHeight / 2}, {kColumn, kButtonHeight}};
     l.newPuzzle = {{column, y + kButtonStep + kButtonHeight / 2}, {kColumn, kButtonHeight}};
     return l;
@@ -207,8 +208,8 @@ Element cellTemplate(Element holder, platform::Engine& engine) {
 Element boxTemplate(Element holder, platform::Engine& engine) {
   Element box = design::picture(holder, "cellGrid", RectTransform::at(design::kCenter, {0, 0}, {300, 300}),
                                 engine.resources().picture("sudoku_box"));
-  box.addPart(platform::GridLayout{{90, 90}, {kCellSpacing, kCellSpacing},
-                                   {kBoxPadding, kBoxPadding, kBoxPadding, kBoxPadding}});
+  box.addPart(platform::GridLayout{
+      {90, 90}, {kCellSpacing, kCellSpacing}, {kBoxPadding, kBoxPadding, kBoxPadding, kBoxPadding}});
   return box;
 }
 
@@ -229,8 +230,9 @@ void header(Element root, platform::Engine& engine, Sudoku& game) {
 // The clue limit: its caption, the slider with its tinted handle, its number.
 void limitRow(Element root, platform::Engine& engine, Sudoku& game) {
   Element row = design::panel(root, "maxCluesRow", fromTop(design::kTop, 0, 165, {1000, 110}, {0.5f, 1}), kPanel, 36);
-  game.cluesCaption = design::label(row, "cluesCaption", RectTransform::at(design::kLeft, {30, 0}, {250, 80}, {0, 0.5f}),
-                                    "Max clues", 40, kInk, platform::HorizontalAlign::Left, false);
+  game.cluesCaption =
+      design::label(row, "cluesCaption", RectTransform::at(design::kLeft, {30, 0}, {250, 80}, {0, 0.5f}), "Max clues",
+                    40, kInk, platform::HorizontalAlign::Left, false);
   game.cluesCaption.part<platform::Text>()->wrap = false;
   game.cluesCaption.part<platform::Text>()->minFontSize = 24;
   Element slider = design::picture(row, "maxCluesSlider", RectTransform::at(design::kCenter, {50, 0}, {520, 40}),
@@ -247,8 +249,9 @@ void limitRow(Element root, platform::Engine& engine, Sudoku& game) {
   });
   slider.addPart(part);
   game.maxCluesSlider = slider;
-  game.maxCluesText = design::label(row, "maxCluesText", RectTransform::at(design::kRight, {-30, 0}, {110, 80}, {1, 0.5f}),
-                                    "50", 52, kInk, platform::HorizontalAlign::Right);
+  game.maxCluesText =
+      design::label(row, "maxCluesText", RectTransform::at(design::kRight, {-30, 0}, {110, 80}, {1, 0.5f}), "50", 52,
+                    kInk, platform::HorizontalAlign::Right);
 }
 
 Element line(Element root, std::string name, const RectTransform& place, float fontSize, Color ink,
@@ -273,18 +276,17 @@ void statusLines(Element root, Sudoku& game, Placed& placed) {
   placed.hintText = game.hintText;
 }
 
-
-
 // A number of the panel: its tile, its text (child 0) and how it drops; a
 // tap chooses it. A mark on it shows when its digit is used up.
 Element numberTile(Element panel, platform::Engine& engine, std::string name, const char* picture, std::string text) {
   Element tile = design::box(panel, std::move(name), RectTransform{});
   Element face = design::picture(tile, "tile", RectTransform::stretched(), engine.resources().picture(picture));
   face.addPart(platform::Outline{false, kChosenRing, 5});
-  Element label = design::label(face, "digit", RectTransform::stretched(0, 10, 0, 4), std::move(text), 64, design::kWhite);
+  Element label =
+      design::label(face, "digit", RectTransform::stretched(0, 10, 0, 4), std::move(text), 64, design::kWhite);
   label.part<platform::Text>()->wrap = false;
-  Element used = design::label(face, "usedUp", RectTransform::at(design::kTopRight, {-4, -4}, {44, 44}, {1, 1}), "✓", 34,
-                               kUsedUpInk);
+  Element used = design::label(face, "usedUp", RectTransform::at(design::kTopRight, {-4, -4}, {44, 44}, {1, 1}), "✓",
+                               34, kUsedUpInk);
   used.setActive(false);
   DragNumber& drag = *tile.addBehaviour<DragNumber>();
   drag.resetSpeed = 30;
@@ -329,9 +331,9 @@ Element toolButton(Element panel, platform::Engine& engine, std::string name, co
 void numbersPanel(Element root, platform::Engine& engine, Sudoku& game, Placed& placed) {
   Element slots = design::box(root, "numberSlots", RectTransform::stretched());
   Element panel = design::box(root, "numbers", RectTransform::stretched());
-  game.botonSolution = design::labelledButton(panel, "botonSolution", RectTransform{},
-                                              engine.resources().picture("sudoku_solution"), "Solution", 50, kInk,
-                                              {130, 14, 24, 20});
+  game.botonSolution =
+      design::labelledButton(panel, "botonSolution", RectTransform{}, engine.resources().picture("sudoku_solution"),
+                             "Solution", 50, kInk, {130, 14, 24, 20});
   design::bindClick<Sudoku>(game.botonSolution, [](Sudoku& sudoku) { sudoku.showSolution(); });
   for (int digit = 1; digit <= 9; ++digit) {
     numberTile(panel, engine, "number" + std::to_string(digit), "sudoku_tile", std::to_string(digit));
@@ -362,16 +364,18 @@ Element solvedPanel(Element root, platform::Engine& engine, Sudoku& game) {
   const shell::ResultCard panel = shell::resultCard(root, {"solvedAnimator", "solvedPanel", "solved"}, {860, 800});
   design::picture(panel.card, "badge", RectTransform::at(design::kTop, {0, -40}, {200, 200}, {0.5f, 1}),
                   engine.resources().picture("sudoku_solved"));
-  game.solvedTitle = design::label(panel.card, "solvedTitle", RectTransform::at(design::kTop, {0, -250}, {780, 110}, {0.5f, 1}),
-                                   "Solved!", 84, kInk);
-  game.solvedTime = design::label(panel.card, "solvedTime", RectTransform::at(design::kTop, {0, -370}, {780, 80}, {0.5f, 1}),
-                                  "", 60, kInk, platform::HorizontalAlign::Center, false);
+  game.solvedTitle =
+      design::label(panel.card, "solvedTitle", RectTransform::at(design::kTop, {0, -250}, {780, 110}, {0.5f, 1}),
+                    "Solved!", 84, kInk);
+  game.solvedTime =
+      design::label(panel.card, "solvedTime", RectTransform::at(design::kTop, {0, -370}, {780, 80}, {0.5f, 1}), "", 60,
+                    kInk, platform::HorizontalAlign::Center, false);
   game.solvedBest =
       design::label(panel.card, "solvedBest", RectTransform::at(design::kTop, {0, -465}, {780, 70}, {0.5f, 1}),
                     "New best time!", 52, kBestInk);
-  game.solvedNew = design::labelledButton(panel.card, "solvedNew",
-                                          RectTransform::at(design::kBottom, {0, 60}, {560, 150}, {0.5f, 0}),
-                                          engine.resources().picture("pill_green"), "Another puzzle", 52, design::kWhite);
+  game.solvedNew = design::labelledButton(
+      panel.card, "solvedNew", RectTransform::at(design::kBottom, {0, 60}, {560, 150}, {0.5f, 0}),
+      engine.resources().picture("pill_green"), "Another puzzle", 52, design::kWhite);
   design::bindClick<Sudoku>(game.solvedNew, [](Sudoku& sudoku) { sudoku.restart(); });
   game.solvedPanel = panel.holder;
   return panel.holder;
