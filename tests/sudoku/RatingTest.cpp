@@ -98,6 +98,19 @@ TEST_P(RatedPuzzles, WithoutTheSolutionStopOnlyWhereATrialIsNeeded) {
   }
 }
 
+// With givens taken away one by one, most of these puzzles soon have more
+// than one solution: the rating's count follows the game's counter there too.
+TEST_P(RatedPuzzles, CountSolutionsAsTheGamesCounterDoesWithFewerGivens) {
+  Digits givens = givensOf(GetParam().line);
+  for (int at = 0, taken = 0; at < sudoku::kCells && taken < 4; ++at) {
+    const int cell = boxMajor(at / 9, at % 9);
+    if (givens[cell] == 0) continue;
+    givens[cell] = 0;
+    ++taken;
+    EXPECT_EQ(sudoku::completions(givens, 2).count, counted(givens)) << taken << " taken";
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Table, RatedPuzzles, ::testing::ValuesIn(kRatedPuzzles), testing_support::ByName{});
 
 struct FlawedPuzzle {
