@@ -68,14 +68,15 @@ int wrongColour(const Chain& chain) {
 
 // A cell off the chain that sees both colours cannot hold the digit.
 void ruleOutSeeingBoth(const CandidateGrid& grid, const Chain& chain, Mask digit, Step& step) {
+  std::array<std::array<bool, kCells>, 2> seen{};
+  for (int k = 0; k < chain.size; ++k) {
+    const int member = chain.members[k];
+    for (const int peer : peers(member)) seen[chain.colour[member]][peer] = true;
+  }
   for (const int cell : readingOrder()) {
-    if ((grid.candidates[cell] & digit) == 0 || chain.colour[cell] >= 0) continue;
-    std::array<bool, 2> seen{};
-    for (int k = 0; k < chain.size; ++k) {
-      const int member = chain.members[k];
-      if (sees(cell, member)) seen[chain.colour[member]] = true;
+    if ((grid.candidates[cell] & digit) != 0 && chain.colour[cell] < 0 && seen[0][cell] && seen[1][cell]) {
+      step.ruleOut(cell, digit);
     }
-    if (seen[0] && seen[1]) step.ruleOut(cell, digit);
   }
 }
 

@@ -3,11 +3,11 @@
 #include "sudoku/CandidateGrid.h"
 #include "sudoku/Step.h"
 
-// One finder per kind of technique. Each looks for the first place where it
-// applies, in the houses' order (boxes, rows, columns) and then reading
-// order, and writes that step; false when it applies nowhere, and then the
-// step holds nothing of use. A finder that rules out returns only a step
-// that takes out at least one candidate. None changes the grid.
+// One finder per kind of technique. Each looks in a fixed order, boxes
+// before rows before columns where houses count, and writes the first step
+// it finds; false when it applies nowhere, and then the step holds nothing
+// of use. A finder that rules out returns only a step that takes out at
+// least one candidate. None changes the grid.
 namespace sudoku {
 
 bool findNakedSingle(const CandidateGrid& grid, Step& step);

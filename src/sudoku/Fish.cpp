@@ -26,12 +26,7 @@ bool fishOn(const CandidateGrid& grid, int size, int digit, int firstLine, Step&
     const int count = sizeOf(placesIn[line]);
     if (count >= 2 && count <= size) open |= static_cast<Mask>(1u << line);
   }
-  return anySubset(open, size, [&](Mask lines) {
-    Mask crossing = 0;
-    for (int line = 0; line < 9; ++line) {
-      if (lines & (1u << line)) crossing |= placesIn[line];
-    }
-    if (sizeOf(crossing) != size) return false;
+  return anyLockedSet(open, placesIn, size, [&](Mask lines, Mask crossing) {
     step.reset();
     for (int line = 0; line < 9; ++line) {
       const Mask out = (lines & (1u << line)) ? 0 : placesIn[line] & crossing;

@@ -68,9 +68,9 @@ inline constexpr Localized kPointing{
      "Nel riquadro ogni {via} è in fila: qui va un {digit}", "Os {via} do bloco estão alinhados: aqui vai o {digit}",
      "The box's {via}s line up: {digit} goes here"}};
 inline constexpr Localized kBoxLineReduction{{"Los {via} {where} comparten bloque: aquí va el {digit}",
-                                              "Les {via} {where} tiennent dans un bloc : le {digit} va ici",
+                                              "Les {via} {where} sont dans un bloc : le {digit} va ici",
                                               "Die {via} {where} liegen in einem Block: hier kommt die {digit} hin",
-                                              "Ogni {via} {where} è in un solo riquadro: qui va un {digit}",
+                                              "Ogni {via} {where} è in un riquadro: qui va un {digit}",
                                               "Os {via} {where} estão num só bloco: aqui vai o {digit}",
                                               "The {via}s {where} share a box: {digit} goes here"}};
 

@@ -20,9 +20,9 @@ Mask placesOf(const CandidateGrid& grid, const House& house, Mask digit) {
   return places;
 }
 
-bool within(Mask places, const std::array<Mask, 3>& parts) {
-  for (const Mask part : parts) {
-    if ((places & ~part) == 0) return true;
+bool within(Mask places, const std::array<Mask, 3>& segments) {
+  for (const Mask segment : segments) {
+    if ((places & ~segment) == 0) return true;
   }
   return false;
 }

@@ -32,25 +32,29 @@ constexpr int lowest(Mask mask) { return std::countr_zero(static_cast<unsigned>(
 
 constexpr int lowestDigit(Mask digits) { return lowest(digits) + 1; }
 
-// Calls visit(subset) for each subset of `of` with `size` members, in
-// increasing order of their members, until it returns true; returns whether
-// one did. Only the members of `of` are combined, so a set with few of them
-// costs little.
+// The pattern of subsets and fish: `size` members of `of` (2 to 4) whose
+// values, values[m] for member m, together hold exactly `size` elements.
+// Calls visit(members, together) for each such set, in increasing order of
+// the members, until it returns true; returns whether one did. A partial
+// choice that already holds too many is not taken further.
 template <class Visit>
-bool anySubset(Mask of, int size, Visit&& visit) {
-  std::array<Mask, 9> members{};
+bool anyLockedSet(Mask of, const std::array<Mask, 9>& values, int size, Visit&& visit) {
+  std::array<int, 9> members{};
   int count = 0;
-  for (Mask left = of & kAllNine; left != 0; left &= static_cast<Mask>(left - 1)) {
-    members[count++] = left & static_cast<Mask>(-left);
+  for (int m = 0; m < 9; ++m) {
+    if (of & (1u << m)) members[count++] = m;
   }
-  const auto pick = [&](const auto& self, int from, int still, Mask chosen) -> bool {
-    if (still == 0) return visit(chosen);
+  const auto pick = [&](const auto& self, int from, int still, Mask chosen, Mask together) -> bool {
+    if (still == 0) return sizeOf(together) == size && visit(chosen, together);
     for (int k = from; k <= count - still; ++k) {
-      if (self(self, k + 1, still - 1, static_cast<Mask>(chosen | members[k]))) return true;
+      const int m = members[k];
+      const auto more = static_cast<Mask>(together | values[m]);
+      if (sizeOf(more) > size) continue;
+      if (self(self, k + 1, still - 1, static_cast<Mask>(chosen | (1u << m)), more)) return true;
     }
     return false;
   };
-  return pick(pick, 0, size, 0);
+  return pick(pick, 0, size, 0, 0);
 }
 
 }  // namespace sudoku

@@ -66,6 +66,4 @@ std::string_view techniqueName(Technique technique) { return kTechniques[static_
 
 std::string_view difficultyName(Difficulty difficulty) { return kDifficulties[static_cast<int>(difficulty)]; }
 
-Difficulty difficultyOf(Technique technique) { return kTechniques[static_cast<int>(technique)].difficulty; }
-
 }  // namespace sudoku

@@ -23,6 +23,5 @@ Rating rate(const Digits& givens);
 // Stable ASCII words, such as "naked-single" and "x-wing"; "easy" to "extreme".
 std::string_view techniqueName(Technique technique);
 std::string_view difficultyName(Difficulty difficulty);
-Difficulty difficultyOf(Technique technique);
 
 }  // namespace sudoku

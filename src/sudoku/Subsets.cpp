@@ -22,20 +22,17 @@ void startStep(Step& step, Technique technique, const House& house, Mask digits)
 // `size` cells of the house whose candidates together are `size` digits:
 // those digits go in those cells, so no other cell of the house holds them.
 bool nakedIn(const CandidateGrid& grid, const House& house, int size, Step& step) {
-  Mask open = 0;  // places with 2 to `size` candidates
+  std::array<Mask, 9> candidates{};  // by place
+  Mask open = 0;                     // places with 2 to `size` candidates
   for (int p = 0; p < 9; ++p) {
-    const int count = sizeOf(grid.candidates[house.cells[p]]);
+    candidates[p] = grid.candidates[house.cells[p]];
+    const int count = sizeOf(candidates[p]);
     if (count >= 2 && count <= size) open |= static_cast<Mask>(1u << p);
   }
-  return anySubset(open, size, [&](Mask places) {
-    Mask digits = 0;
-    for (int p = 0; p < 9; ++p) {
-      if (places & (1u << p)) digits |= grid.candidates[house.cells[p]];
-    }
-    if (sizeOf(digits) != size) return false;
+  return anyLockedSet(open, candidates, size, [&](Mask places, Mask digits) {
     step.reset();
     for (int p = 0; p < 9; ++p) {
-      const Mask out = grid.candidates[house.cells[p]] & digits;
+      const Mask out = candidates[p] & digits;
       if ((places & (1u << p)) == 0 && out != 0) step.ruleOut(house.cells[p], out);
     }
     if (step.removalCount == 0) return false;
@@ -53,8 +50,8 @@ bool hiddenIn(const CandidateGrid& grid, const House& house, int size, Step& ste
   std::array<Mask, 9> placesOf{};  // by digit - 1
   for (int p = 0; p < 9; ++p) {
     const Mask candidates = grid.candidates[house.cells[p]];
-    for (int d = 0; d < 9; ++d) {
-      if (candidates & (1u << d)) placesOf[d] |= static_cast<Mask>(1u << p);
+    for (Mask left = candidates; left != 0; left &= static_cast<Mask>(left - 1)) {
+      placesOf[lowest(left)] |= static_cast<Mask>(1u << p);
     }
   }
   Mask open = 0;  // digits with 2 to `size` places
@@ -62,12 +59,7 @@ bool hiddenIn(const CandidateGrid& grid, const House& house, int size, Step& ste
     const int count = sizeOf(placesOf[d]);
     if (count >= 2 && count <= size) open |= static_cast<Mask>(1u << d);
   }
-  return anySubset(open, size, [&](Mask digits) {
-    Mask places = 0;
-    for (int d = 0; d < 9; ++d) {
-      if (digits & (1u << d)) places |= placesOf[d];
-    }
-    if (sizeOf(places) != size) return false;
+  return anyLockedSet(open, placesOf, size, [&](Mask digits, Mask places) {
     step.reset();
     for (int p = 0; p < 9; ++p) {
       const Mask out = grid.candidates[house.cells[p]] & static_cast<Mask>(~digits);
