@@ -18,6 +18,7 @@ void ClueExchange::start(CellSet puzzle, const IntDraw& draw) {
   folded_ = 0;
   first_ = 0;
   second_ = 1;
+  triedForPair_ = CellSet();
 }
 
 // A board the puzzle does not rule out by itself ends the search where it
@@ -41,14 +42,15 @@ void ClueExchange::foldNew(const KnownCompletions& known) {
 
 ClueExchange::Outcome ClueExchange::run(ClueChecks& checks, long stepLimit) {
   for (; first_ + 1 < clues_.size(); ++first_, second_ = first_ + 1) {
-    for (; second_ < clues_.size(); ++second_) {
+    for (; second_ < clues_.size(); ++second_, triedForPair_ = CellSet()) {
       for (;;) {
         if (checks.steps() >= stepLimit) return Outcome::paused;
         foldNew(checks.known());
         const int a = clues_[first_];
         const int b = clues_[second_];
-        const CellSet cells = (alone_[first_] & alone_[second_] & pairOf(first_, second_)) - puzzle_;
+        const CellSet cells = (alone_[first_] & alone_[second_] & pairOf(first_, second_)) - puzzle_ - triedForPair_;
         if (cells.empty()) break;
+        triedForPair_.add(cells.first());
         const CellSet out = CellSet::of(a) | CellSet::of(b);
         const CellSet tried = (puzzle_ - out) | CellSet::of(cells.first());
         if (!checks.completesOnlyToGrid(tried, out)) continue;

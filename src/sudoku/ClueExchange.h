@@ -45,6 +45,7 @@ class ClueExchange {
   std::size_t folded_ = 0;           // the known boards taken into alone_ and pairs_
   std::size_t first_ = 0;            // the pair being tried
   std::size_t second_ = 1;
+  CellSet triedForPair_;  // its cells tried so far
 };
 
 }  // namespace sudoku

@@ -174,19 +174,31 @@ bool CompletionSearch::Board::fillSingles() {
 }
 
 std::pair<int, std::uint32_t> CompletionSearch::Board::guessCell() const {
-  std::pair<int, std::uint32_t> fallback{0, 0};
+  // [band]: the empty cells with exactly two digits left, and with three.
+  Bands pairs{};
+  Bands triples{};
   for (int band = 0; band < 3; ++band) {
-    std::uint32_t one = 0, two = 0, three = 0;
+    std::uint32_t one = 0, two = 0, three = 0, four = 0;
     for (const Bands& bands : digit) {
+      four |= three & bands[band];
       three |= two & bands[band];
       two |= one & bands[band];
       one |= bands[band];
     }
     const std::uint32_t empty = kBand & ~filled[band];
-    if (const std::uint32_t pairs = empty & two & ~three; pairs != 0) return {band, pairs & (~pairs + 1)};
-    if (fallback.second == 0 && empty != 0) fallback = {band, empty & (~empty + 1)};
+    pairs[band] = empty & two & ~three;
+    triples[band] = empty & three & ~four;
   }
-  return fallback;
+  for (const Bands* cells : {&pairs, &triples}) {
+    for (int band = 0; band < 3; ++band) {
+      if ((*cells)[band] != 0) return {band, (*cells)[band] & (~(*cells)[band] + 1)};
+    }
+  }
+  for (int band = 0; band < 3; ++band) {
+    const std::uint32_t empty = kBand & ~filled[band];
+    if (empty != 0) return {band, empty & (~empty + 1)};
+  }
+  return {0, 0};
 }
 
 void CompletionSearch::search(Board& board, int limit) {
@@ -197,7 +209,8 @@ void CompletionSearch::search(Board& board, int limit) {
     return;
   }
   const auto [band, bit] = board.guessCell();
-  const int from = preferred_ == nullptr ? 0 : (*preferred_)[kIndexAt[band][std::countr_zero(bit)]] - 1;
+  const int preferred = preferred_ == nullptr ? 0 : (*preferred_)[kIndexAt[band][std::countr_zero(bit)]];
+  const int from = preferred >= 1 && preferred <= 9 ? preferred - 1 : 0;
   for (int k = 0; k < 9 && completions_ < limit; ++k) {
     const int d = (from + k) % 9;
     if ((board.digit[d][band] & bit) == 0) continue;
