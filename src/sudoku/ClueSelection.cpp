@@ -85,10 +85,13 @@ bool ClueSelection::done(const std::vector<cell>& cells) const {
 
 void ClueSelection::attempt(std::vector<cell>& cells, const IntDraw& draw) {
   ++attempts_;
+  // A new solution and the first pass over it take an attempt each.
   if (phase_ == Phase::newSolution) {
     drawNewSolution(cells, draw);
     earlierSteps_ += checks_->steps();
-    checks_.reset();
+    startOn(cells);
+    showClues(cells, puzzle_);
+    return;
   }
   if (!checks_) startOn(cells);
   if (phase_ == Phase::pass) {
