@@ -21,8 +21,9 @@ void ClueExchange::start(CellSet puzzle, const IntDraw& draw) {
   triedForPair_ = CellSet();
 }
 
-// A board the puzzle does not rule out by itself ends the search where it
-// is found, so every known board keeps at least one clue.
+// The puzzle completes only to the grid, so every known board differs from it
+// at one of the puzzle's clues at least: a board that differs at one clue
+// alone narrows that clue's cells, one that differs at two the pair's.
 void ClueExchange::foldNew(const KnownCompletions& known) {
   const std::vector<CellSet>& sets = known.sets();
   for (; folded_ < sets.size(); ++folded_) {
@@ -53,6 +54,7 @@ ClueExchange::Outcome ClueExchange::run(ClueChecks& checks, long stepLimit) {
         triedForPair_.add(cells.first());
         const CellSet out = CellSet::of(a) | CellSet::of(b);
         const CellSet tried = (puzzle_ - out) | CellSet::of(cells.first());
+        // A try that fails finds a board, which the next fold takes in.
         if (!checks.completesOnlyToGrid(tried, out)) continue;
         puzzle_ = tried;
         return Outcome::fewer;
