@@ -1,7 +1,9 @@
 // The time to make one sudoku puzzle as `zelquor --sudoku-generate` makes it:
-// a fill, then clue selection attempts until the clues are at most the limit.
-// Each of the 200 repetitions times one puzzle, and the median over them is
-// the figure to read: one puzzle's time varies a lot with the draws.
+// a fill, then clue selection attempts until the clues are at most the limit
+// or the search bound is spent. Each of the 200 repetitions times one puzzle,
+// and the median over them is the figure to read: one puzzle's time varies a
+// lot with the draws. The counters give the clues, attempts, search steps and
+// solutions of the last puzzle made; their mean is over the 200.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -11,8 +13,11 @@
 #include <string>
 #include <vector>
 
+#include "sudoku/CellSet.h"
 #include "sudoku/ClueSelection.h"
+#include "sudoku/SolutionCounter.h"
 #include "sudoku/SolutionFill.h"
+#include "sudoku/SolvedGrid.h"
 
 namespace {
 
@@ -57,6 +62,8 @@ void makePuzzle(benchmark::State& state, std::mt19937& engine, clueGenerator str
   const sudoku::IntDraw draw = [&engine](int min, int max) { return drawIn(engine, min, max); };
   std::vector<cell> cells;
   int attempts = 0;
+  long steps = 0;
+  int solutions = 0;
   bool reached = true;
   for (auto _ : state) {
     sudoku::generate(cells, draw);
@@ -64,10 +71,14 @@ void makePuzzle(benchmark::State& state, std::mt19937& engine, clueGenerator str
     while (!selection.done(cells)) selection.attempt(cells, draw);
     reached = selection.finish(cells);
     attempts = selection.attempts();
+    steps = selection.steps();
+    solutions = selection.solutions();
     benchmark::DoNotOptimize(cells.data());
   }
   state.counters["clues"] = sudoku::clues(cells);
   state.counters["attempts"] = attempts;
+  state.counters["steps"] = static_cast<double>(steps);
+  state.counters["solutions"] = solutions;
   state.counters["reached"] = reached ? 1 : 0;
 }
 
@@ -103,13 +114,54 @@ void BM_Fill(benchmark::State& state) {
 }
 BENCHMARK(BM_Fill)->Unit(benchmark::kMicrosecond);
 
+// The search beneath every check: without one clue of a puzzle whose clues
+// are all needed, a board other than the solution is found. The puzzles are
+// the simple pass's of 20 solutions; one iteration searches once for each of
+// their clues.
+void BM_OtherCompletion(benchmark::State& state) {
+  std::mt19937 engine(kSeed);
+  const sudoku::IntDraw draw = [&engine](int min, int max) { return drawIn(engine, min, max); };
+  struct Puzzle {
+    sudoku::SolvedGrid grid;
+    sudoku::CellSet clues;
+  };
+  std::vector<Puzzle> puzzles;
+  std::vector<cell> cells;
+  for (int k = 0; k < 20; ++k) {
+    sudoku::generate(cells, draw);
+    sudoku::generateClues(cells, clueGenerator::simple, draw);
+    sudoku::CellSet clues;
+    for (int i = 0; i < sudoku::kCells; ++i) {
+      if (cells[i].clue) clues.add(i);
+    }
+    puzzles.push_back({sudoku::SolvedGrid::of(cells), clues});
+  }
+  long steps = 0;
+  long searches = 0;
+  for (auto _ : state) {
+    for (const Puzzle& puzzle : puzzles) {
+      for (const int index : puzzle.clues) {
+        const sudoku::CellSet out = sudoku::CellSet::of(index);
+        benchmark::DoNotOptimize(sudoku::otherCompletion(puzzle.grid, puzzle.clues - out, out, steps));
+        ++searches;
+      }
+    }
+  }
+  state.counters["steps_per_search"] = static_cast<double>(steps) / static_cast<double>(searches);
+  state.counters["searches"] = benchmark::Counter(static_cast<double>(searches), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_OtherCompletion)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  for (const int limit : {50, 30, 25}) registerPuzzle(limit, clueGenerator::automatic);
+  // 17 is never reached: its time is the search bound's. 24 is efficient's,
+  // 30 and 50 simple's, under automatic.
+  for (const int limit : {50, 30, 25, 24, 20, 17}) registerPuzzle(limit, clueGenerator::automatic);
   // Automatic already means simple at 30: listed again to show both by name.
   registerPuzzle(30, clueGenerator::simple);
   registerPuzzle(30, clueGenerator::efficient);
+  registerPuzzle(17, clueGenerator::simple);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();

@@ -100,8 +100,7 @@ int run(const std::vector<std::string>& arguments, std::ostream& out, std::ostre
   const std::chrono::duration<double> took = std::chrono::steady_clock::now() - started;
   err << "made " << request.count << " puzzles in " << took.count() << " s (" << took.count() * 1000 / request.count
       << " ms each)";
-  if (missed > 0) err << "; " << missed << " above the limit of " << request.maxClues << " after "
-                      << ClueSelection::kMaxAttempts << " attempts";
+  if (missed > 0) err << "; " << missed << " above the limit of " << request.maxClues << ", the search bound spent";
   err << '\n';
   return 0;
 }

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
+#include "sudoku/CellSet.h"
+#include "sudoku/SolvedGrid.h"
 #include "sudoku/cell.h"
 
 namespace sudoku {
@@ -16,5 +19,11 @@ int countSolutions(const std::vector<cell>& cells, int limit = 2);
 // complete only to the solution, this is whether they have a second
 // completion without it.
 bool hasOtherCompletion(const std::vector<cell>& cells, int index);
+
+// A completion of the grid's digits at `clues` that differs from the grid in
+// at least one cell of `changed`, as the cells where it differs; nothing when
+// there is none. Adds the search's steps to `steps`. When the clues with the
+// changed cells complete only to the grid, nothing means the clues alone do.
+std::optional<CellSet> otherCompletion(const SolvedGrid& grid, CellSet clues, CellSet changed, long& steps);
 
 }  // namespace sudoku

@@ -268,6 +268,16 @@ class GenerateFromTheCommandLine(unittest.TestCase):
         again = self.generate("6", "--max-clues", "30", "--strategy", "efficient", "--seed", "11")
         self.assertEqual(again.stdout, made.stdout)
 
+    def test_a_limit_out_of_reach_gives_the_fewest_clues_found_and_says_so(self):
+        made = self.generate("2", "--max-clues", "17", "--seed", "3")
+        self.assertEqual(made.returncode, 0, made.stderr)
+        self.assertRegex(made.stderr, r"made 2 puzzles in [0-9.e-]+ s .*; 2 above the limit of 17, the search bound spent")
+        for line in made.stdout.splitlines():
+            self.assertRegex(line, r"^[1-9.]{81}$")
+            self.assertLessEqual(sum(ch != "." for ch in line), 23, "a search near the limit, not one pass")
+            grid = [[0 if ch == "." else int(ch) for ch in line[9 * r:9 * r + 9]] for r in range(9)]
+            self.assertEqual(len(completions(grid)), 1, line)
+
     def test_a_bad_request_says_why_and_makes_nothing(self):
         for arguments in (["0"], ["3", "--max-clues", "90"], ["3", "--strategy", "fast"], ["3", "--seed"], []):
             made = self.generate(*arguments)

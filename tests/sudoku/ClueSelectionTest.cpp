@@ -2,15 +2,14 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cstddef>
-#include <cstdint>
 #include <random>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "CaseNames.h"
+#include "IndependentCount.h"
 #include "sudoku/ClueLimit.h"
 #include "sudoku/ClueSelection.h"
 #include "sudoku/SolutionFill.h"
@@ -20,139 +19,19 @@ namespace {
 
 using sudoku::cell;
 using sudoku::clueGenerator;
-using Board = std::vector<cell>;
+using sudoku_testing::Board;
+using sudoku_testing::boxMajor;
+using sudoku_testing::cluesIn;
+using sudoku_testing::cluesOf;
+using sudoku_testing::columnOf;
+using sudoku_testing::Completions;
+using sudoku_testing::everyClueIsNeeded;
+using sudoku_testing::Grid;
+using sudoku_testing::isSoundPuzzle;
+using sudoku_testing::rowMajor;
+using sudoku_testing::rowOf;
+using sudoku_testing::solutionOf;
 using Square = std::pair<int, int>;  // grid row, grid column
-using Grid = std::array<int, 81>;    // row-major digits, 0 for empty
-
-// The index formulas, written out here rather than taken from the model.
-int boxMajor(int row, int column) { return 9 * (3 * (row / 3) + column / 3) + 3 * (row % 3) + column % 3; }
-int rowOf(int index) { return 3 * (index / 9 / 3) + index % 9 / 3; }
-int columnOf(int index) { return 3 * (index / 9 % 3) + index % 9 % 3; }
-int rowMajor(int index) { return 9 * rowOf(index) + columnOf(index); }
-
-// Completions of a row-major grid, found by backtracking on its own
-// bookkeeping, always at the empty square with the fewest digits left.
-class Completions {
- public:
-  Completions(const Grid& givens, int limit) : grid_(givens), limit_(limit) {
-    for (int i = 0; i < 81; ++i) {
-      if (grid_[i] == 0) continue;
-      if (!fits(i, grid_[i])) {
-        clash_ = true;
-        return;
-      }
-      mark(i, grid_[i]);
-    }
-  }
-
-  int count() {
-    if (!clash_) search();
-    return found_;
-  }
-  const Grid& first() const { return first_; }
-
- private:
-  static int boxAt(int i) { return i / 27 * 3 + i % 9 / 3; }
-  std::uint16_t used(int i) const { return rows_[i / 9] | columns_[i % 9] | boxes_[boxAt(i)]; }
-  bool fits(int i, int digit) const { return (used(i) & (1u << digit)) == 0; }
-  void mark(int i, int digit) {
-    rows_[i / 9] |= static_cast<std::uint16_t>(1u << digit);
-    columns_[i % 9] |= static_cast<std::uint16_t>(1u << digit);
-    boxes_[boxAt(i)] |= static_cast<std::uint16_t>(1u << digit);
-  }
-  void unmark(int i, int digit) {
-    const auto keep = static_cast<std::uint16_t>(~(1u << digit));
-    rows_[i / 9] &= keep;
-    columns_[i % 9] &= keep;
-    boxes_[boxAt(i)] &= keep;
-  }
-
-  void search() {
-    int square = -1;
-    int fewest = 10;
-    for (int i = 0; i < 81 && fewest > 1; ++i) {
-      if (grid_[i] != 0) continue;
-      const int options = 9 - std::popcount(static_cast<unsigned>(used(i) & 0x3FE));
-      if (options == 0) return;
-      if (options < fewest) {
-        fewest = options;
-        square = i;
-      }
-    }
-    if (square < 0) {
-      if (found_++ == 0) first_ = grid_;
-      return;
-    }
-    for (int digit = 1; digit <= 9 && found_ < limit_; ++digit) {
-      if (!fits(square, digit)) continue;
-      grid_[square] = digit;
-      mark(square, digit);
-      search();
-      unmark(square, digit);
-      grid_[square] = 0;
-    }
-  }
-
-  Grid grid_;
-  int limit_;
-  bool clash_ = false;
-  int found_ = 0;
-  Grid first_{};
-  std::array<std::uint16_t, 9> rows_{}, columns_{}, boxes_{};
-};
-
-Grid cluesOf(const Board& board) {
-  Grid grid{};
-  for (int i = 0; i < sudoku::kCells; ++i) grid[rowMajor(i)] = board[i].clue ? board[i].solution : 0;
-  return grid;
-}
-
-Grid solutionOf(const Board& board) {
-  Grid grid{};
-  for (int i = 0; i < sudoku::kCells; ++i) grid[rowMajor(i)] = board[i].solution;
-  return grid;
-}
-
-int cluesIn(const Board& board) {
-  return static_cast<int>(std::count_if(board.begin(), board.end(), [](const cell& c) { return c.clue; }));
-}
-
-bool isCompleteSolution(const Grid& grid) {
-  const bool digits = std::all_of(grid.begin(), grid.end(), [](int d) { return d >= 1 && d <= 9; });
-  return digits && Completions(grid, 2).count() == 1;
-}
-
-// The puzzle has one completion, and it is the board's solution; the labels
-// show the clues and nothing else.
-::testing::AssertionResult isSoundPuzzle(const Board& board) {
-  if (board.size() != 81u) return ::testing::AssertionFailure() << board.size() << " records";
-  if (!isCompleteSolution(solutionOf(board))) return ::testing::AssertionFailure() << "the solution is not a solved grid";
-  for (int i = 0; i < sudoku::kCells; ++i) {
-    const int shown = board[i].clue ? board[i].solution : 0;
-    if (board[i].label != shown) {
-      return ::testing::AssertionFailure() << "cell " << i << " shows " << board[i].label << ", not " << shown;
-    }
-  }
-  Completions puzzle(cluesOf(board), 2);
-  const int count = puzzle.count();
-  if (count != 1) return ::testing::AssertionFailure() << count << " completions of " << cluesIn(board) << " clues";
-  if (puzzle.first() != solutionOf(board)) return ::testing::AssertionFailure() << "it completes to another grid";
-  return ::testing::AssertionSuccess();
-}
-
-// Every clue left is needed: without any one of them there are two completions.
-::testing::AssertionResult everyClueIsNeeded(const Board& board) {
-  const Grid clues = cluesOf(board);
-  for (int i = 0; i < 81; ++i) {
-    if (clues[i] == 0) continue;
-    Grid fewer = clues;
-    fewer[i] = 0;
-    if (Completions(fewer, 2).count() < 2) {
-      return ::testing::AssertionFailure() << "the clue at row " << i / 9 << " column " << i % 9 << " can go";
-    }
-  }
-  return ::testing::AssertionSuccess();
-}
 
 bool sameBoard(const Board& a, const Board& b) {
   return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const cell& x, const cell& y) {
@@ -284,7 +163,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   false, {6, 8}, true}),
     testing_support::ByName{});
 
-TEST(SudokuCheckForClue, AnyFirstRemovalStands) {
+TEST(SudokuFirstRemoval, StandsWhateverTheCell) {
   for (int i = 0; i < sudoku::kCells; ++i) {
     Board board = solvedBoard();
     EXPECT_TRUE(sudoku::checkForClue(board, i)) << i;
@@ -487,49 +366,40 @@ TEST(SudokuSelection, ALimitOfEightyIsReachedInOneAttempt) {
   }
 }
 
-struct RedrawCase {
+struct SolutionsCase {
   const char* name;
   clueGenerator type;
   bool redraws;
 };
-void PrintTo(const RedrawCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const SolutionsCase& c, std::ostream* os) { *os << c.name; }
 
-class SudokuRedraw : public ::testing::TestWithParam<RedrawCase> {};
+class SudokuSolutions : public ::testing::TestWithParam<SolutionsCase> {};
 
-// The limit 17 is never reached here, so every attempt is a full one.
-TEST_P(SudokuRedraw, EfficientDrawsANewSolutionEveryThirtiethAttempt) {
-  const RedrawCase& c = GetParam();
+// The limit 17 is never reached, so the search runs to its bound; a large one
+// here lets efficient run out of moves on a solution more than once.
+TEST_P(SudokuSolutions, OnlyEfficientDrawsNewOnesAndCountsThem) {
+  const SolutionsCase& c = GetParam();
   std::mt19937 engine(30);
   Board board;
   sudoku::generate(board, seededDraw(engine));
-  sudoku::ClueSelection selection(c.type, 17);
-  for (int attempt = 1; attempt <= 61; ++attempt) {
-    const Grid before = solutionOf(board);
+  sudoku::ClueSelection selection(c.type, 17, sudoku::ClueSelection::kMaxAttempts, 20000);
+  Grid solution = solutionOf(board);
+  int drawn = 0;
+  while (!selection.done(board)) {
     selection.attempt(board, seededDraw(engine));
-    const bool redrawn = c.redraws && attempt % 30 == 0;
-    EXPECT_EQ(selection.attempts(), attempt);
-    EXPECT_EQ(selection.clueAttempts(), c.redraws ? attempt % 30 : attempt) << "attempt " << attempt;
-    EXPECT_EQ(solutionOf(board) != before, redrawn) << "attempt " << attempt;
-    EXPECT_TRUE(isSoundPuzzle(board)) << "attempt " << attempt;
+    ASSERT_TRUE(isSoundPuzzle(board)) << "attempt " << selection.attempts();
+    if (solutionOf(board) == solution) continue;
+    solution = solutionOf(board);
+    ++drawn;
   }
+  EXPECT_EQ(selection.solutions(), 1 + drawn);
+  EXPECT_EQ(drawn > 0, c.redraws) << drawn << " solutions drawn";
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, SudokuRedraw,
-                         ::testing::Values(RedrawCase{"efficient", clueGenerator::efficient, true},
-                                           RedrawCase{"simple", clueGenerator::simple, false}),
+INSTANTIATE_TEST_SUITE_P(Cases, SudokuSolutions,
+                         ::testing::Values(SolutionsCase{"efficient", clueGenerator::efficient, true},
+                                           SolutionsCase{"simple", clueGenerator::simple, false}),
                          testing_support::ByName{});
-
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kSanitized = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kSanitized = true;
-#else
-constexpr bool kSanitized = false;
-#endif
-#else
-constexpr bool kSanitized = false;
-#endif
 
 // Runs attempts until done and notes every board that left the fewest clues.
 struct AttemptLog {
@@ -560,36 +430,44 @@ bool isOneOf(const Board& board, const std::vector<Board>& boards) {
 struct BoundCase {
   const char* name;
   clueGenerator type;
-  int maxAttempts;  // 0: the class's own bound
+  int maxAttempts;  // 0: the class's own bounds
 };
 void PrintTo(const BoundCase& c, std::ostream* os) { *os << c.name; }
 
 class SudokuAttemptBound : public ::testing::TestWithParam<BoundCase> {};
 
-// A limit of 10 is out of reach: the attempts stop at the bound and the one
-// that left the fewest clues comes back, solution and all.
+// A limit of 10 is out of reach: the attempts stop at a bound, of attempts or
+// of search steps, and the one that left the fewest clues comes back,
+// solution and all.
 TEST_P(SudokuAttemptBound, AnUnreachableLimitPutsBackTheFewestClues) {
   const BoundCase& c = GetParam();
-  if (c.maxAttempts == 0 && kSanitized) GTEST_SKIP() << "1000 attempts take about 25 s under the sanitizers";
   std::mt19937 engine(10);
   Board board;
   sudoku::generate(board, seededDraw(engine));
   sudoku::ClueSelection selection = c.maxAttempts == 0 ? sudoku::ClueSelection(c.type, 10)
                                                        : sudoku::ClueSelection(c.type, 10, c.maxAttempts);
-  const int bound = c.maxAttempts == 0 ? 1000 : c.maxAttempts;
   const AttemptLog run = runUntilDone(selection, board, engine);
-  EXPECT_EQ(run.attempts, bound);
-  EXPECT_EQ(selection.attempts(), bound);
+  EXPECT_EQ(selection.attempts(), run.attempts);
+  if (c.maxAttempts == 0) {
+    EXPECT_LT(run.attempts, sudoku::ClueSelection::kMaxAttempts);
+    EXPECT_GE(selection.steps(), sudoku::ClueSelection::kMaxSteps) << "the search bound ends it";
+  } else {
+    EXPECT_EQ(run.attempts, c.maxAttempts);
+    EXPECT_LT(selection.steps(), sudoku::ClueSelection::kMaxSteps) << "the attempts bound ends it";
+  }
   EXPECT_FALSE(selection.finish(board));
   EXPECT_EQ(cluesIn(board), run.fewest);
+  EXPECT_EQ(selection.clues(), run.fewest);
   EXPECT_TRUE(isOneOf(board, run.fewestBoards)) << "the put-back board is one of the fewest-clue attempts";
   EXPECT_TRUE(isSoundPuzzle(board));
+  EXPECT_TRUE(everyClueIsNeeded(board));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SudokuAttemptBound,
-                         ::testing::Values(BoundCase{"efficient_over_three_solutions", clueGenerator::efficient, 75},
-                                           BoundCase{"simple_forty", clueGenerator::simple, 40},
-                                           BoundCase{"efficient_default_bound", clueGenerator::efficient, 0}),
+                         ::testing::Values(BoundCase{"efficient_twenty", clueGenerator::efficient, 20},
+                                           BoundCase{"simple_ten", clueGenerator::simple, 10},
+                                           BoundCase{"efficient_search_bound", clueGenerator::efficient, 0},
+                                           BoundCase{"simple_search_bound", clueGenerator::simple, 0}),
                          testing_support::ByName{});
 
 // ---------------------------------------------------------------------------
@@ -637,20 +515,170 @@ TEST_P(SudokuUniquePuzzles, HaveOneCompletionWithinTheLimit) {
 
     ASSERT_TRUE(isSoundPuzzle(board)) << "seed " << seed;
     EXPECT_TRUE(everyClueIsNeeded(board)) << "seed " << seed;
-    // Only the efficient strategy redraws the solution, from its 30th attempt.
-    if (type == clueGenerator::simple || selection.attempts() < sudoku::ClueSelection::kAttemptsPerSolution) {
+    if (selection.solutions() == 1) {
       EXPECT_EQ(solutionOf(board), generated) << "seed " << seed;
     }
     if (reached) {
       EXPECT_LE(cluesIn(board), shard.limit) << "seed " << seed;
     } else {
-      EXPECT_EQ(selection.attempts(), 1000) << "seed " << seed;
+      EXPECT_GE(selection.steps(), sudoku::ClueSelection::kMaxSteps) << "seed " << seed;
       EXPECT_GT(cluesIn(board), shard.limit) << "seed " << seed;
     }
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, SudokuUniquePuzzles, ::testing::ValuesIn(puzzleShards()), testing_support::ByName{});
+
+// ---------------------------------------------------------------------------
+// Every limit of the slider with every strategy: one completion, the digits
+// of the generated solution at the clues, every clue needed, and the limit
+// kept where it is reached. 17 is never reached; 20 may be.
+
+enum class Reach { never, maybe, always };
+
+struct TableCase {
+  std::string name;
+  int limit;
+  clueGenerator type;
+  Reach reach;
+  unsigned seed;
+};
+void PrintTo(const TableCase& c, std::ostream* os) { *os << c.name; }
+
+std::vector<TableCase> tableCases() {
+  const std::pair<int, Reach> limits[] = {{17, Reach::never},  {20, Reach::maybe},  {24, Reach::always},
+                                          {30, Reach::always}, {50, Reach::always}, {81, Reach::always}};
+  const std::pair<const char*, clueGenerator> types[] = {{"simple", clueGenerator::simple},
+                                                         {"efficient", clueGenerator::efficient},
+                                                         {"automatic", clueGenerator::automatic}};
+  std::vector<TableCase> cases;
+  for (const auto& [limit, reach] : limits) {
+    for (const auto& [typeName, type] : types) {
+      for (const unsigned seed : {1u, 2u, 3u}) {
+        cases.push_back({"limit" + std::to_string(limit) + "_" + typeName + "_seed" + std::to_string(seed), limit, type,
+                         reach, seed});
+      }
+    }
+  }
+  return cases;
+}
+
+class SudokuSelectionTable : public ::testing::TestWithParam<TableCase> {};
+
+TEST_P(SudokuSelectionTable, GivesOneCompletionAndKeepsTheLimitWhereReached) {
+  const TableCase& c = GetParam();
+  const clueGenerator type = sudoku::resolveAutomatic(c.type, c.limit, sudoku::kSimpleClueGeneratorMinClues);
+  std::mt19937 engine(c.seed);
+  const sudoku::IntDraw draw = seededDraw(engine);
+  Board board;
+  sudoku::generate(board, draw);
+  sudoku::ClueSelection selection(type, c.limit);
+  while (!selection.done(board)) selection.attempt(board, draw);
+  const bool reached = selection.finish(board);
+  sudoku::showPuzzle(board);  // as the screen shows it
+
+  ASSERT_TRUE(isSoundPuzzle(board));
+  if (c.limit == sudoku::kCells) {
+    EXPECT_EQ(selection.attempts(), 0);
+    EXPECT_EQ(cluesIn(board), sudoku::kCells) << "a limit of 81 keeps every cell";
+  } else {
+    EXPECT_TRUE(everyClueIsNeeded(board));
+    EXPECT_EQ(selection.clues(), cluesIn(board)) << "the best found is the one put back";
+  }
+  if (c.reach != Reach::maybe) {
+    EXPECT_EQ(reached, c.reach == Reach::always);
+  }
+  if (reached) {
+    EXPECT_LE(cluesIn(board), c.limit);
+  } else {
+    EXPECT_GT(cluesIn(board), c.limit);
+    EXPECT_GE(selection.steps(), sudoku::ClueSelection::kMaxSteps) << "only the search bound ends it";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SudokuSelectionTable, ::testing::ValuesIn(tableCases()), testing_support::ByName{});
+
+// ---------------------------------------------------------------------------
+// The same seed makes the same puzzles, attempt for attempt.
+
+struct SeedCase {
+  const char* name;
+  clueGenerator type;
+  int limit;
+};
+void PrintTo(const SeedCase& c, std::ostream* os) { *os << c.name; }
+
+class SudokuSeeds : public ::testing::TestWithParam<SeedCase> {};
+
+TEST_P(SudokuSeeds, TheSameSeedMakesTheSamePuzzle) {
+  const SeedCase& c = GetParam();
+  struct Run {
+    std::vector<Board> boards;
+    long steps = 0;
+  };
+  const auto runWith = [&c](unsigned seed) {
+    std::mt19937 engine(seed);
+    const sudoku::IntDraw draw = seededDraw(engine);
+    Run run;
+    Board board;
+    sudoku::generate(board, draw);
+    sudoku::ClueSelection selection(c.type, c.limit);
+    while (!selection.done(board)) {
+      selection.attempt(board, draw);
+      run.boards.push_back(board);
+    }
+    selection.finish(board);
+    run.boards.push_back(board);
+    run.steps = selection.steps();
+    return run;
+  };
+  const Run first = runWith(5);
+  const Run again = runWith(5);
+  ASSERT_EQ(first.boards.size(), again.boards.size());
+  for (std::size_t k = 0; k < first.boards.size(); ++k) {
+    EXPECT_TRUE(sameBoard(first.boards[k], again.boards[k])) << "attempt " << k + 1;
+  }
+  EXPECT_EQ(first.steps, again.steps);
+  EXPECT_FALSE(sameBoard(first.boards.back(), runWith(6).boards.back())) << "another seed, another puzzle";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SudokuSeeds,
+                         ::testing::Values(SeedCase{"simple_17", clueGenerator::simple, 17},
+                                           SeedCase{"efficient_17", clueGenerator::efficient, 17},
+                                           SeedCase{"simple_30", clueGenerator::simple, 30},
+                                           SeedCase{"efficient_24", clueGenerator::efficient, 24}),
+                         testing_support::ByName{});
+
+// ---------------------------------------------------------------------------
+// The screen runs a few attempts a frame: each one returns after a slice of
+// search, every one leaves a puzzle to show, and the selection ends.
+
+TEST(SudokuSlices, EachAttemptIsASliceAndTheSelectionEnds) {
+  // Past a slice, an attempt finishes the search it is in and the pass that
+  // follows a clue fewer; a few hundred steps cover both on these seeds.
+  constexpr long kOverrun = 300;
+  for (const unsigned seed : {11u, 12u, 13u}) {
+    std::mt19937 engine(seed);
+    const sudoku::IntDraw draw = seededDraw(engine);
+    Board board;
+    sudoku::generate(board, draw);
+    sudoku::ClueSelection selection(clueGenerator::efficient, 17);
+    long before = 0;
+    while (!selection.done(board)) {
+      ASSERT_LT(selection.attempts(), sudoku::ClueSelection::kMaxAttempts) << "seed " << seed;
+      selection.attempt(board, draw);
+      if (selection.attempts() > 1 && selection.solutions() == 1) {
+        EXPECT_LE(selection.steps() - before, sudoku::ClueSelection::kStepsPerAttempt + kOverrun)
+            << "seed " << seed << " attempt " << selection.attempts();
+      }
+      before = selection.steps();
+      ASSERT_GE(cluesIn(board), selection.clues()) << "the best so far is never more";
+      ASSERT_TRUE(isSoundPuzzle(board)) << "seed " << seed << " attempt " << selection.attempts();
+    }
+    EXPECT_FALSE(selection.finish(board));
+    EXPECT_GT(selection.attempts(), 1) << "the search is spread over attempts";
+  }
+}
 
 // ---------------------------------------------------------------------------
 // The limit as the slider sets it, as stored, read back and coloured.
