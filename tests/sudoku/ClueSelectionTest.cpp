@@ -464,8 +464,8 @@ TEST_P(SudokuAttemptBound, AnUnreachableLimitPutsBackTheFewestClues) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SudokuAttemptBound,
-                         ::testing::Values(BoundCase{"efficient_twenty", clueGenerator::efficient, 20},
-                                           BoundCase{"simple_ten", clueGenerator::simple, 10},
+                         ::testing::Values(BoundCase{"efficient_seventy_five", clueGenerator::efficient, 75},
+                                           BoundCase{"simple_twenty", clueGenerator::simple, 20},
                                            BoundCase{"efficient_search_bound", clueGenerator::efficient, 0},
                                            BoundCase{"simple_search_bound", clueGenerator::simple, 0}),
                          testing_support::ByName{});
