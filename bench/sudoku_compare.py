@@ -7,21 +7,21 @@ program's puzzles with `zelquor --sudoku-rate`.
 Each program makes COUNT puzzles (50 unless told) in one process:
 
     zelquor --sudoku-generate COUNT --max-clues L --seed SEED   (L = 17, 24, 30)
-    qqwing --generate COUNT --one-line
-    sgt-solo --generate COUNT
+    qqwing --generate COUNT [--difficulty expert] --one-line
+    sgt-solo --generate COUNT [3x3du]
 
 The programs take turns, RUNS rounds (3 unless told), so that a busy spell of
 the machine falls on all of them alike. A program's figure is the median over
 the rounds of its wall-clock time, process start included, divided by COUNT:
 seconds per puzzle. The ratio zelquor/peer below 1 means zelquor is faster.
 zelquor's own figure (from its standard error, without the process start) is
-shown too. The clue counts (mean, fewest, most) are those of the first round's
+shown too. Each peer runs at its default setting and at its hardest (qqwing's
+expert, sgt-solo's unreasonable grade), which makes puzzles nearer to what
+zelquor makes at a low limit. The clue counts (mean, fewest, most) are those of the first round's
 puzzles: fewer clues is a harder-looking puzzle, and it takes more work to
 reach, so compare times between programs that make similar puzzles. A limit
 of 17 is never reached: zelquor then stops at its search bound with the fewest
-clues it found. Each peer runs with its default settings (sgt-solo: its
-default 9x9 difficulty and symmetry; qqwing: any difficulty), which need not
-match zelquor's.
+clues it found.
 
 The ratings: every program's puzzles, as 81-character lines in reading order
 ('.' for an empty cell), go to `zelquor --sudoku-rate` (or the binary given by
@@ -116,16 +116,28 @@ class Program:
         return [sum(ch != "." for ch in puzzle) for puzzle in self.puzzles or []]
 
 
+# Each peer at its default and at its hardest setting: the hardest makes
+# puzzles nearer to what zelquor makes at a low limit.
+PEER_SETTINGS = {
+    "qqwing": [("", []), ("expert", ["--difficulty", "expert"])],
+    "sgt-solo": [("", []), ("unreasonable", ["3x3du"])],
+}
+
+
 def peers(count):
     found = []
     qqwing = shutil.which("qqwing", path=SEARCH_PATH)
     if qqwing:
-        found.append(Program("qqwing", None, [qqwing, "--generate", str(count), "--one-line"], qqwing_line))
+        for grade, extra in PEER_SETTINGS["qqwing"]:
+            found.append(Program(" ".join(filter(None, ["qqwing", grade])), None,
+                                 [qqwing, "--generate", str(count), *extra, "--one-line"], qqwing_line))
     else:
         print("qqwing not found: skipped (apt-get install qqwing)")
     solo = shutil.which("sgt-solo", path=SEARCH_PATH)
     if solo:
-        found.append(Program("sgt-solo", None, [solo, "--generate", str(count)], sgt_line))
+        for grade, extra in PEER_SETTINGS["sgt-solo"]:
+            found.append(Program(" ".join(filter(None, ["sgt-solo", grade])), None,
+                                 [solo, "--generate", str(count), *extra], sgt_line))
     else:
         print("sgt-solo not found: skipped (apt-get install sgt-puzzles)")
     return found
@@ -168,7 +180,7 @@ def print_ratings(rater, programs):
             return
         rated.append((program, lines))
     print(f"ratings by {rater} --sudoku-rate:")
-    print(f"{'program':<13} " + " ".join(f"{d:>8}" for d in DIFFICULTIES) + f" {'unrated':>8} {'not one':>8}")
+    print(f"{'program':<22} " + " ".join(f"{d:>8}" for d in DIFFICULTIES) + f" {'unrated':>8} {'not one':>8}")
     for program, lines in rated:
         counts = dict.fromkeys(DIFFICULTIES, 0)
         unrated = not_one = 0
@@ -181,7 +193,7 @@ def print_ratings(rater, programs):
             if len(fields) > 1 and fields[0] != "invalid" and fields[1] != "1":
                 not_one += 1
         unrated += max(0, len(program.puzzles) - len(lines))
-        print(f"{program.label():<13} " + " ".join(f"{counts[d]:>8}" for d in DIFFICULTIES) +
+        print(f"{program.label():<22} " + " ".join(f"{counts[d]:>8}" for d in DIFFICULTIES) +
               f" {unrated:>8} {not_one:>8}")
     print("(unrated: lines the rater did not answer with a difficulty; not one: rated puzzles whose solution count"
           " is not 1)")
@@ -220,15 +232,16 @@ def main():
 
     each = {p.label(): statistics.median(p.seconds) / args.count for p in mine + others}
     print(f"{args.count} puzzles a process, median of {args.runs} runs, wall clock with process start")
-    header = f"{'program':<13} {'s/puzzle':>10} {'ms/puzzle':>10} {'clues mean':>10} {'min':>4} {'max':>4}"
-    print(header + "".join(f" {'/' + peer.name:>10}" for peer in others))
+    header = f"{'program':<22} {'s/puzzle':>10} {'ms/puzzle':>10} {'clues mean':>10} {'min':>4} {'max':>4}"
+    widths = [max(10, len(peer.name) + 1) for peer in others]
+    print(header + "".join(f" {'/' + peer.name:>{width}}" for peer, width in zip(others, widths)))
     for program in mine + others:
         counts = program.clue_counts()
         clues = f"{statistics.mean(counts):>10.2f} {min(counts):>4} {max(counts):>4}" if counts else f"{'n/a':>20}"
         seconds = each[program.label()]
-        ratios = "".join(f" {seconds / each[peer.label()]:>10.2f}" if program.limit is not None else f" {'':>10}"
-                         for peer in others)
-        print(f"{program.label():<13} {seconds:>10.6f} {seconds * 1000:>10.3f} {clues}{ratios}")
+        ratios = "".join(f" {seconds / each[peer.label()]:>{width}.2f}" if program.limit is not None else ""
+                         for peer, width in zip(others, widths))
+        print(f"{program.label():<22} {seconds:>10.6f} {seconds * 1000:>10.3f} {clues}{ratios}")
     print("(the /peer columns: zelquor's time over the peer's; below 1 zelquor is faster)")
     for program in mine:
         if program.reported:
