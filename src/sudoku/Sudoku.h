@@ -31,11 +31,13 @@ class Sudoku : public platform::BehaviourOf<Sudoku> {
   // Settings of the screen's design.
   clueGenerator clueGeneratorType = clueGenerator::automatic;
   int simpleClueGeneratorMinClues = 30;
-  // A limit no attempt reaches ends after this many with the fewest clues.
+  // A limit out of reach ends after this many attempts, or sooner once the
+  // selection's search bound is spent, with the fewest clues found.
   int maxAttempts = ClueSelection::kMaxAttempts;
-  // Selection yields to the next frame after this many attempts, or sooner
-  // when a slow device has used its frame's share of time.
-  int attemptsPerFrame = 8;
+  // Selection yields to the next frame after this many attempts (each a
+  // short slice of search), or sooner when a slow device has used its
+  // frame's share of time.
+  int attemptsPerFrame = 64;
   float effectTime = 1.5f;
   float fadeSpeed = 2;
   platform::Color clueColor, clueLabelColor, emptyColor, labelColor, correctColor, wrongColor, conflictColor;
