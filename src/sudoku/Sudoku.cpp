@@ -129,8 +129,12 @@ void Sudoku::start() {
 void Sudoku::resized() {
   sizeSquareCells(grid());
   for (const Element built : grid().children()) sizeSquareCells(built, boxSideOf(grid()));
-  const platform::Text& look = *cell.child(0).view<platform::Text>();
-  for (const Element label : labels) takeDigitSize(label, look);
+  const platform::Text& digitLook = *cell.child(0).view<platform::Text>();
+  const platform::Text& marksLook = *marksOf(cell).view<platform::Text>();
+  for (const Element label : labels) {
+    takeDigitSize(label, digitLook);
+    if (label) takeDigitSize(marksOf(label.parent()), marksLook);
+  }
 }
 
 void Sudoku::setTexts() {

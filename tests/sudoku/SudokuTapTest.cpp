@@ -150,8 +150,12 @@ TEST_F(Tapped, NotesPencilMarksThatADigitClearsAndUndoAndATurnKeep) {
   EXPECT_EQ(state().marks[0], sudoku::markOf(1) | sudoku::markOf(4)) << "undo puts it back";
 
   const std::string before = marks(0);
+  const auto markSize = [&](Element e) { return e.child(2).view<platform::Text>()->fontSize; };
+  const float sizeBefore = markSize(screen.cellAt(0));
   screen.turn({1080, 1440});
   EXPECT_EQ(marks(0), before) << "a turn keeps them";
+  EXPECT_LT(markSize(screen.cellAt(0)), sizeBefore) << "at the size of the smaller cells";
+  EXPECT_FLOAT_EQ(markSize(screen.cellAt(0)), markSize(screen.game().cell)) << "as a cell made now would have";
   EXPECT_EQ(sudoku::sudokuStateFromText(screen.host().prefs().getString(sudoku::keys::board))->marks, state().marks)
       << "the saved board keeps them";
 }
