@@ -12,8 +12,6 @@ constexpr std::uint32_t kBand = (std::uint32_t{1} << 27) - 1;
 constexpr std::uint32_t kRow = 0x1FF;
 constexpr std::array<std::uint32_t, 3> kBoxInBand = {0x1C0E07, 0xE07038, 0x70381C0};
 
-constexpr bool isOneBit(std::uint32_t word) { return word != 0 && (word & (word - 1)) == 0; }
-
 struct Place {
   int band;
   std::uint32_t bit;
