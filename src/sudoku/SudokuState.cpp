@@ -93,7 +93,8 @@ SudokuMove writing(const SudokuState& state, int index, int digit) {
 }
 
 SudokuMove toggling(const SudokuState& state, int index, int digit) {
-  if (!inBoard(index) || digit < 1 || digit > 9) return {index, 0, 0, {{index, 0, 0}}};
+  // A move that changes nothing, which no board takes.
+  if (!inBoard(index) || digit < 1 || digit > 9) return {index, 0, 0};
   const Marks marks = state.marks[index];
   return {
       index, state.entries[index], state.entries[index], {{index, marks, static_cast<Marks>(marks ^ markOf(digit))}}};
