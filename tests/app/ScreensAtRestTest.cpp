@@ -37,6 +37,7 @@ class ScreensAtRest : public ::testing::TestWithParam<StillScreen> {};
 TEST_P(ScreensAtRest, AskForNoFrames) {
   Session session;
   ASSERT_TRUE(session.run(GetParam().script)) << session.log();
+  ASSERT_TRUE(session.settleStore());
   platform::Engine& engine = session.engine();
   engine.tree().takeChanged();
   for (int frame = 0; frame < 30; ++frame) {

@@ -30,6 +30,13 @@ class ScriptedSession {
     automation_->start();
   }
   bool run(std::string_view script) { return automation_->runLines(script); }
+  // The store writes on its own thread in real time, while a script's waits
+  // take none: its reports would come in at any later frame. They are
+  // written, and handed to the game in one frame, before the script goes on.
+  bool settleStore() {
+    game_->waitUntilStored();
+    return run("wait 0");
+  }
   platform::Engine& engine() { return game_->engine(); }
   std::string log() const { return log_.str(); }
 

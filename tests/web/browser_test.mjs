@@ -703,7 +703,12 @@ async function waitForMoves(game, moves) {
 async function checkSlidingPictureOutlivesReload(game, url) {
   await game.open(url);
   const board = await openSlidingPuzzle(game);
-  if (firstText(named(board, 'modeButton')) !== 'Tap') await game.tapNamed('modeButton');
+  if (firstText(named(board, 'modeButton')) !== 'Tap') {
+    await game.tapNamed('modeButton');
+    // Two taps in one frame are two fingers, and the board follows only the
+    // first: the slot is tapped once the mode has changed.
+    await game.waitFor('the sliding puzzle in tap mode', (d) => firstText(named(d, 'modeButton')) === 'Tap');
+  }
   // A shuffle leaves the bottom-right slot free: the tile beside it moves in.
   await game.tapNamed('slot7');
   await waitForMoves(game, 1);
