@@ -35,7 +35,7 @@ Game::Game(const Options& options, Mode mode, std::ostream& logStream)
     : Game(options, mode, logStream, allGames()) {}
 
 Game::Game(const Options& options, Mode mode, std::ostream& logStream, platform::GameCatalogue catalogue)
-    : log_(&logStream),
+    : log_(&logStream, 0),  // the stream has every line; the game reads none back
       dataFolder_(platform::local::dataFolder(options.dataDir, std::getenv("XDG_DATA_HOME"), std::getenv("HOME"))),
       prefs_(platform::local::SqlitePrefs::open(dataFolder_ / "store.db", log_, &results_)),
       resources_(options.artDir ? std::filesystem::path(*options.artDir) : contentFolder(programFolder(), "art"),

@@ -21,7 +21,7 @@ WebGame::WebGame(std::ostream& logStream, const Options& options) : WebGame(logS
 
 // The art index and the word lists are built into the program's files.
 WebGame::WebGame(std::ostream& logStream, const Options& options, platform::GameCatalogue catalogue)
-    : log_(&logStream),
+    : log_(&logStream, 0),  // the stream has every line; the game reads none back
       storage_(log_),
       prefs_(storage_, log_),
       resources_(platform::web::readArtIndex("/art/index.txt", log_), "/assets", log_),

@@ -9,7 +9,10 @@
 namespace platform {
 
 void Log::write(LogLevel level, std::string_view text) {
-  lines_.push_back({level, std::string(text)});
+  if (kept_ > 0) {
+    if (lines_.size() == kept_) lines_.pop_front();
+    lines_.push_back({level, std::string(text)});
+  }
   if (echo_ == nullptr) return;
   *echo_ << (level == LogLevel::Info ? "I " : "E ") << text << '\n';
   echo_->flush();

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <iosfwd>
 #include <string>
 #include <string_view>
@@ -15,16 +17,19 @@ struct LogLine {
   std::string text;
 };
 
-// Developer log: information and error lines, kept for tests and echoed to a
-// stream (standard error in the game) as "I <line>" and "E <line>".
+// Developer log: information and error lines, echoed to a stream (standard
+// error in the game) as "I <line>" and "E <line>". Only the most recent lines
+// are kept, for tests to read: a long session must not grow with its log.
 class Log {
  public:
-  explicit Log(std::ostream* echo = nullptr) : echo_(echo) {}
+  static constexpr std::size_t kKeptLines = 1024;
+
+  explicit Log(std::ostream* echo = nullptr, std::size_t kept = kKeptLines) : echo_(echo), kept_(kept) {}
 
   void info(std::string_view text) { write(LogLevel::Info, text); }
   void error(std::string_view text) { write(LogLevel::Error, text); }
 
-  const std::vector<LogLine>& lines() const { return lines_; }
+  const std::deque<LogLine>& lines() const { return lines_; }
   std::vector<std::string> lines(LogLevel level) const;
   bool contains(LogLevel level, std::string_view text) const;
   void clear() { lines_.clear(); }
@@ -33,7 +38,8 @@ class Log {
   void write(LogLevel level, std::string_view text);
 
   std::ostream* echo_;
-  std::vector<LogLine> lines_;
+  std::size_t kept_;
+  std::deque<LogLine> lines_;
 };
 
 // Numbers as the game's log lines and labels write them: the shortest text
