@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <mutex>
 #include <utility>
@@ -34,6 +35,11 @@ class CallbackQueue {
   bool empty() const {
     const std::lock_guard lock(mutex_);
     return pending_.empty();
+  }
+
+  std::size_t size() const {
+    const std::lock_guard lock(mutex_);
+    return pending_.size();
   }
 
   // Called from the posting thread after each post; none to stop.

@@ -89,6 +89,10 @@ class ElementTree {
   Element hitTest(Vec2 point) const;
 
   std::size_t elementCount() const;
+  // What the tree's own lists hold, live or waiting for reuse: each stays
+  // within what one screen needs, however long the session.
+  std::size_t slotCount() const { return slots_.size(); }
+  std::size_t behaviourSlotCount() const { return behaviours_.size(); }
 
  private:
   friend class Element;

@@ -132,6 +132,30 @@ std::string jsonString(std::string_view text) {
   return out + "\"";
 }
 
+namespace {
+
+// How much the engine's containers hold, for tests that a long session
+// stays within bounds.
+std::string held(Engine& engine) {
+  const ElementTree& tree = engine.tree();
+  const std::pair<const char*, std::size_t> counts[] = {
+      {"elements", tree.elementCount()},
+      {"elementSlots", tree.slotCount()},
+      {"behaviourSlots", tree.behaviourSlotCount()},
+      {"sequences", engine.sequences().count()},
+      {"pendingResults", engine.results().size()},
+      {"logLines", engine.log().lines().size()},
+  };
+  std::string out = "{";
+  for (const auto& [name, count] : counts) {
+    if (out.size() > 1) out += ", ";
+    out += jsonString(name) + ": " + std::to_string(count);
+  }
+  return out + "}";
+}
+
+}  // namespace
+
 std::string dumpJson(Engine& engine) {
   ElementTree& tree = engine.tree();
   const Vec2 canvas = tree.canvasSize();
@@ -142,6 +166,7 @@ std::string dumpJson(Engine& engine) {
   const Rect& window = tree.playArea().window;
   out += ", \"canvas\": " + list({canvas.x, canvas.y});
   out += ", \"window\": " + list({window.x, window.y, window.width, window.height});
+  out += ", \"held\": " + held(engine);
   out += ", \"root\": ";
   element(tree.screenRoot(), out);
   out += ", \"persistent\": [";
