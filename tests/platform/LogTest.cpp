@@ -1,9 +1,10 @@
-#include "platform/Log.h"
-
 #include <gtest/gtest.h>
 
 #include <sstream>
 #include <string>
+#include <vector>
+
+#include "platform/Log.h"
 
 namespace {
 

@@ -11,6 +11,7 @@
 #include "platform/FingerTracker.h"
 #include "platform/sdl/EditKeys.h"
 #include "platform/sdl/FrameReport.h"
+#include "platform/sdl/FreedMemory.h"
 #include "platform/sdl/Painter.h"
 #include "platform/sdl/WindowVisibility.h"
 
@@ -22,6 +23,8 @@ using Clock = FrameReport::Clock;
 
 // The fastest pace: frames while something moves, and after input.
 constexpr double kFrameSeconds = 1.0 / 60;
+// A rest this long after a screen changed has room to hand freed memory back.
+constexpr double kRestToGiveMemoryBack = 0.04;
 constexpr double kNever = std::numeric_limits<double>::infinity();
 
 double secondsNow() {
@@ -62,6 +65,7 @@ class DesktopFrontEnd::Impl {
   bool closed_ = false;
   bool drawingDue_ = true;  // resized or changed since the last drawing
   bool exposed_ = false;    // the window lost its pixels and wants them again
+  bool trimDue_ = false;    // a screen was let go since memory was last handed back
   bool hidden_ = false;     // minimised or in the background: no frames until shown
   FingerTracker fingers_;
 };
@@ -240,6 +244,13 @@ bool DesktopFrontEnd::Impl::run() {
     const bool followUp = loadedScreen || engine_.reacted() || (changed && hadEvents) || fingers_.liftDue();
     double wait = followUp ? 0 : engine_.secondsUntilNextFrame();
     wait = std::min(wait, engine_.audio().rest());
+    // What the last screen freed goes back once the new one is drawn and
+    // the loop has a rest to spare for it.
+    trimDue_ = trimDue_ || loadedScreen;
+    if (trimDue_ && !loadedScreen && wait >= kRestToGiveMemoryBack) {
+      giveFreedMemoryBack();
+      trimDue_ = false;
+    }
     due = loadedScreen ? secondsNow() : std::max(lastFrame + kFrameSeconds, secondsNow() + wait);
   }
   if (report_ && !report_->write()) log_.error("Cannot write the frame report " + report_->file().string());

@@ -20,7 +20,7 @@ namespace {
 
 constexpr Uint32 kFormat = SDL_PIXELFORMAT_ARGB8888;
 // Decoded pictures the tree no longer names are let go beyond this much.
-constexpr std::size_t kSparePictureBytes = std::size_t{48} << 20;
+constexpr std::size_t kSparePictureBytes = std::size_t{8} << 20;
 // A box drawn, or a picture scaled, in bands side by side from this many
 // pixels; the bands.
 constexpr std::int64_t kBigPixels = 512 * 1024;
@@ -237,6 +237,13 @@ bool Painter::setTarget(SDL_Surface* surface) {
   target_ = surface;
   drawnOn_ = surface;
   if (surface == nullptr) return true;
+  // Pictures kept smaller for a smaller window are read again for this one.
+  std::erase_if(pictures_, [this](const auto& entry) {
+    const Decoded& picture = entry.second;
+    if (!picture.surface || coversWindow(picture.file, {picture.surface->w, picture.surface->h}, windowSize())) return false;
+    decodedBytes_ -= static_cast<std::size_t>(picture.surface->pitch) * picture.surface->h;
+    return true;
+  });
   if (!isDirectTarget(surface)) {
     canvas_.reset(SDL_CreateRGBSurfaceWithFormat(0, surface->w, surface->h, 32, kFormat));
     drawnOn_ = canvas_.get();
@@ -259,26 +266,68 @@ void Painter::awaitTarget() {
   if (targetReady_.valid()) targetReady_.wait();
 }
 
-// Off the drawing thread: the file read, decoded and converted for scaling.
-Painter::Decoded Painter::decode(const std::filesystem::path& file) {
+// Off the drawing thread: the file read, decoded, converted for scaling,
+// and made smaller where the window needs less of it.
+Painter::Decoded Painter::decode(const std::filesystem::path& file, PixelSize window) {
   Decoded result;
-  SDL_Surface* loaded = IMG_Load(file.c_str());
-  if (loaded == nullptr) {
+  SurfacePtr loaded(IMG_Load(file.c_str()));
+  if (!loaded) {
     result.error = SDL_GetError();
     return result;
   }
-  SDL_Surface* converted = loaded->format->format == kFormat ? loaded : SDL_ConvertSurfaceFormat(loaded, kFormat, 0);
-  if (converted != loaded) SDL_FreeSurface(loaded);
-  if (converted == nullptr) {
+  result.file = {loaded->w, loaded->h};
+  // Four bytes a pixel scale as they come, each byte on its own, so the big
+  // picture is never copied whole into the drawing format first.
+  if (loaded->format->BytesPerPixel != 4) loaded.reset(SDL_ConvertSurfaceFormat(loaded.get(), kFormat, 0));
+  const PixelSize kept = decodedSize(result.file, window);
+  if (loaded && kept != result.file) loaded = smallerCopy(*loaded, kept);
+  if (loaded && loaded->format->format != kFormat) loaded.reset(SDL_ConvertSurfaceFormat(loaded.get(), kFormat, 0));
+  if (!loaded) {
     result.error = SDL_GetError();
     return result;
   }
-  result.opaque = isOpaque(converted);
-  result.surface.reset(converted);
+  result.opaque = isOpaque(loaded.get());
+  result.surface = std::move(loaded);
   return result;
 }
 
+Painter::SurfacePtr Painter::smallerCopy(const SDL_Surface& picture, PixelSize size) {
+  SurfacePtr smaller(SDL_CreateRGBSurfaceWithFormat(0, size.width, size.height, 32, picture.format->format));
+  if (!smaller) return smaller;
+  const BilinearScaler scaler({static_cast<const Uint32*>(picture.pixels), picture.w, picture.h, picture.pitch / 4},
+                              size.width, size.height);
+  for (int y = 0; y < size.height; ++y) {
+    scaler.writeRows(y, y + 1, reinterpret_cast<Uint32*>(static_cast<Uint8*>(smaller->pixels) + static_cast<std::ptrdiff_t>(y) * smaller->pitch));
+  }
+  return smaller;
+}
+
+// The first screen's pictures decode while the window opens, before it has a surface.
+PixelSize Painter::windowSize() const {
+  return target_ == nullptr ? treeWindow_ : PixelSize{target_->w, target_->h};
+}
+
+// The part of the picture a command shows, counted in the picture's own
+// pixels, in the pixels it is kept at.
+std::optional<BilinearScaler::Source> Painter::partOf(const Decoded& picture, const DrawCommand& command) {
+  if (!picture.surface) return std::nullopt;
+  const SDL_Surface& kept = *picture.surface;
+  SDL_Rect part = sourcePart(command);
+  if (kept.w != picture.file.width || kept.h != picture.file.height) {
+    const double across = static_cast<double>(kept.w) / picture.file.width;
+    const double down = static_cast<double>(kept.h) / picture.file.height;
+    const int left = static_cast<int>(std::floor(part.x * across)), top = static_cast<int>(std::floor(part.y * down));
+    const int right = static_cast<int>(std::ceil((part.x + part.w) * across));
+    const int bottom = static_cast<int>(std::ceil((part.y + part.h) * down));
+    part = {left, top, std::max(1, right - left), std::max(1, bottom - top)};
+  }
+  return sdl::partOf(kept, part);
+}
+
 void Painter::prefetch(const ElementTree& tree) {
+  const PlayArea& area = tree.playArea();
+  treeWindow_ = {static_cast<int>(std::lround(area.window.width * area.pixelsPerUnit)),
+                 static_cast<int>(std::lround(area.window.height * area.pixelsPerUnit))};
   std::set<std::string_view> named;  // the tree's own strings, for this call
   std::vector<std::string_view> wanted;
   requestPictures(tree.screenRoot(), named, wanted);
@@ -296,7 +345,9 @@ void Painter::prefetch(const ElementTree& tree) {
   for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
   std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return files[a].first > files[b].first; });
   for (const std::size_t i : order) {
-    decoding_.emplace(std::string(wanted[i]), workers_->submit([file = std::move(files[i].second)] { return decode(file); }));
+    decoding_.emplace(std::string(wanted[i]), workers_->submit([file = std::move(files[i].second), window = windowSize()] {
+      return decode(file, window);
+    }));
   }
   // A picture that left the tree before it was shown is let go.
   std::erase_if(decoding_, [&named](const auto& entry) { return named.count(std::string_view(entry.first)) == 0; });
@@ -323,12 +374,15 @@ void Painter::requestPictures(Element element, std::set<std::string_view>& named
 const Painter::Decoded& Painter::decoded(const std::string& name) {
   if (const auto it = pictures_.find(name); it != pictures_.end()) return it->second;
   Decoded result;
+  bool asked = false;
   if (const auto it = decoding_.find(name); it != decoding_.end()) {
     result = it->second.get();
     decoding_.erase(it);
-  } else {
-    result = decode(picturePaths_(name));
+    asked = true;
   }
+  // Never asked for, or made for a smaller window than this one.
+  const bool tooSmall = result.surface && !coversWindow(result.file, {result.surface->w, result.surface->h}, windowSize());
+  if (!asked || tooSmall) result = decode(picturePaths_(name), windowSize());
   if (!result.surface) log_.error("Cannot draw picture \"" + name + "\": " + result.error);
   if (result.surface) decodedBytes_ += static_cast<std::size_t>(result.surface->pitch) * result.surface->h;
   return pictures_.emplace(name, std::move(result)).first->second;
@@ -587,9 +641,7 @@ const Painter::Shown& Painter::shownFor(const DrawCommand& command, int width, i
 
 // The part of the picture shown, scaled to the size it is drawn at and tinted.
 std::unique_ptr<Sprite> Painter::scaledPicture(const DrawCommand& command, int width, int height, SDL_Color tint) {
-  const Decoded& picture = decoded(command.picture);
-  if (!picture.surface) return nullptr;
-  const std::optional<BilinearScaler::Source> source = partOf(*picture.surface, sourcePart(command));
+  const std::optional<BilinearScaler::Source> source = partOf(decoded(command.picture), command);
   if (!source) return nullptr;
   return scaledSprite(*source, width, height, tint).sprite;
 }
@@ -627,9 +679,7 @@ std::vector<Painter::MadeSprite> Painter::makeOnWorkers(const std::vector<const 
       continue;
     }
     // Decoded here, on the drawing thread, which owns the decoded pictures.
-    const SDL_Surface* decodedPicture = decoded(command->picture).surface.get();
-    if (decodedPicture == nullptr) continue;
-    const std::optional<BilinearScaler::Source> source = partOf(*decodedPicture, sourcePart(*command));
+    const std::optional<BilinearScaler::Source> source = partOf(decoded(command->picture), *command);
     if (!source) continue;
     if (areaOf(*command) >= kBigPixels) {
       jobs.push_back(scaleInBands(key, *source, box, tint));
@@ -723,6 +773,7 @@ SDL_Texture* Painter::turnedTexture(const DrawCommand& command, SDL_FRect& uv) {
     Turned whole;
     if (command.kind == DrawKind::Picture) {
       if (const Decoded& picture = decoded(command.picture); picture.surface) {
+        whole.file = picture.file;
         whole.texture = SDL_CreateTextureFromSurface(triangles_, picture.surface.get());
         if (whole.texture) SDL_SetTextureScaleMode(whole.texture, SDL_ScaleModeLinear);
       }
@@ -741,8 +792,8 @@ SDL_Texture* Painter::turnedTexture(const DrawCommand& command, SDL_FRect& uv) {
   }
   it->second.lastUsed = paintCount_;
   if (command.kind == DrawKind::Picture && it->second.texture) {
-    int width = 1, height = 1;
-    SDL_QueryTexture(it->second.texture, nullptr, nullptr, &width, &height);
+    const float width = static_cast<float>(std::max(1, it->second.file.width));
+    const float height = static_cast<float>(std::max(1, it->second.file.height));
     const Rect& s = command.source;
     uv = {s.x / width, s.y / height, s.width / width, s.height / height};
   }

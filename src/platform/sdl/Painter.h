@@ -18,6 +18,7 @@
 #include "platform/ElementTree.h"
 #include "platform/Log.h"
 #include "platform/sdl/BilinearScaler.h"
+#include "platform/sdl/DecodedSize.h"
 #include "platform/sdl/PicturePaths.h"
 #include "platform/sdl/Raster.h"
 #include "platform/sdl/Sprite.h"
@@ -56,9 +57,11 @@ class Painter {
     void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
   };
   using SurfacePtr = std::unique_ptr<SDL_Surface, FreeSurface>;
-  // A picture read from its file, in the format its variants are made in.
+  // A picture read from its file, in the format its variants are made in,
+  // kept no bigger than the window needs (see decodedSize).
   struct Decoded {
     SurfacePtr surface;  // null: could not load
+    PixelSize file;      // the picture's own size, which draw commands count in
     bool opaque = false;
     std::string error;
   };
@@ -70,6 +73,7 @@ class Painter {
   // The whole untinted picture, text or shape, for SDL's triangles.
   struct Turned {
     SDL_Texture* texture = nullptr;
+    PixelSize file;  // of a picture: the size its part is counted in
     std::uint64_t lastUsed = 0;
   };
 
@@ -98,12 +102,16 @@ class Painter {
   Pixels rasterOf(const DrawCommand& command);
   const Decoded& decoded(const std::string& name);
   Pixels takeLayout(std::uint64_t key, const DrawCommand& command);
-  static Decoded decode(const std::filesystem::path& file);
+  static Decoded decode(const std::filesystem::path& file, PixelSize window);
+  static SurfacePtr smallerCopy(const SDL_Surface& picture, PixelSize size);
+  PixelSize windowSize() const;
+  static std::optional<BilinearScaler::Source> partOf(const Decoded& picture, const DrawCommand& command);
   void requestPictures(Element element, std::set<std::string_view>& named, std::vector<std::string_view>& wanted) const;
 
   PicturePaths picturePaths_;
   Log& log_;
   SDL_Surface* target_ = nullptr;
+  PixelSize treeWindow_;  // the window the tree was last laid out for, before there is a target
   std::future<void> targetReady_;  // the target's memory made ready for writing, on a worker
   std::vector<Uint32> spareRows_;  // of the biggest picture the last drawing let go
   SurfacePtr canvas_;                 // drawn on when the target's format is not ours, then copied
