@@ -7,7 +7,7 @@
 #include "app/ContentFolder.h"
 #include "platform/local/DataFolder.h"
 #include "platform/local/SqliteScores.h"
-#include "platform/sdl/MixerAudio.h"
+#include "platform/sdl/DeviceAudio.h"
 #include "platform/sdl/WebPage.h"
 
 namespace app {
@@ -20,7 +20,7 @@ using platform::local::SqliteScores;
 
 std::unique_ptr<platform::Audio> makeAudio(Game::Mode mode, platform::FileResources& resources, platform::Log& log) {
   if (mode == Game::Mode::Headless) return std::make_unique<platform::SilentAudio>();
-  return platform::sdl::makeMixerAudio([&resources](std::string_view name) { return resources.soundPath(name); }, log);
+  return platform::sdl::makeDeviceAudio([&resources](std::string_view name) { return resources.soundPath(name); }, log);
 }
 
 }  // namespace

@@ -1,12 +1,12 @@
 #include "platform/sdl/OffscreenCanvas.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <cstring>
 
 #include "platform/Damage.h"
 #include "platform/sdl/Painter.h"
+#include "platform/sdl/PictureFile.h"
 
 namespace platform::sdl {
 
@@ -56,8 +56,9 @@ std::vector<PixelBox> OffscreenCanvas::drawChanges(const ElementTree& tree, Colo
 
 bool OffscreenCanvas::savePng(const std::filesystem::path& file) {
   if (impl_->surface == nullptr) return false;
-  if (IMG_SavePNG(impl_->surface, file.c_str()) != 0) {
-    impl_->log.error("Cannot write " + file.string() + ": " + SDL_GetError());
+  std::string error;
+  if (!savePicture(*impl_->surface, file, error)) {
+    impl_->log.error("Cannot write " + file.string() + ": " + error);
     return false;
   }
   return true;

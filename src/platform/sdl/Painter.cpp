@@ -1,6 +1,5 @@
 #include "platform/sdl/Painter.h"
 
-#include <SDL_image.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -12,6 +11,7 @@
 
 #include "platform/ValidUtf8.h"
 #include "platform/sdl/FontThreads.h"
+#include "platform/sdl/PictureFile.h"
 #include "platform/sdl/TaskPool.h"
 
 namespace platform::sdl {
@@ -210,8 +210,6 @@ void warmUpFonts() {
 
 Painter::Painter(PicturePaths picturePaths, Log& log, FontThreads* fontThreads)
     : picturePaths_(std::move(picturePaths)), log_(log), fontThreads_(fontThreads) {
-  // SDL_image sets its decoders up on first use; once here, not on several threads at once.
-  IMG_Init(IMG_INIT_PNG);
   workers_ = std::make_unique<TaskPool>();
 }
 
@@ -266,22 +264,15 @@ void Painter::awaitTarget() {
   if (targetReady_.valid()) targetReady_.wait();
 }
 
-// Off the drawing thread: the file read, decoded, converted for scaling,
-// and made smaller where the window needs less of it.
+// Off the drawing thread: the file read and decoded in the format its
+// variants are made in, and made smaller where the window needs less of it.
 Painter::Decoded Painter::decode(const std::filesystem::path& file, PixelSize window) {
   Decoded result;
-  SurfacePtr loaded(IMG_Load(file.c_str()));
-  if (!loaded) {
-    result.error = SDL_GetError();
-    return result;
-  }
+  SurfacePtr loaded(loadPicture(file, result.error));
+  if (!loaded) return result;
   result.file = {loaded->w, loaded->h};
-  // Four bytes a pixel scale as they come, each byte on its own, so the big
-  // picture is never copied whole into the drawing format first.
-  if (loaded->format->BytesPerPixel != 4) loaded.reset(SDL_ConvertSurfaceFormat(loaded.get(), kFormat, 0));
   const PixelSize kept = decodedSize(result.file, window);
-  if (loaded && kept != result.file) loaded = smallerCopy(*loaded, kept);
-  if (loaded && loaded->format->format != kFormat) loaded.reset(SDL_ConvertSurfaceFormat(loaded.get(), kFormat, 0));
+  if (kept != result.file) loaded = smallerCopy(*loaded, kept);
   if (!loaded) {
     result.error = SDL_GetError();
     return result;
