@@ -4,8 +4,8 @@ Xvfb, each program alone on the display while it is measured:
 
 1. CPU with a clock counting: an easy memory game with its clock running
    (one card turned) against sgt-mines with its timer running (one cell
-   opened), over CLOCK seconds after settling.
-2. Idle: the still main menu against sgt-solo, over IDLE seconds: CPU, and
+   opened), over 30 s after settling.
+2. Idle: the still main menu against sgt-solo, over 30 s: CPU, and
    wake-ups, the change in voluntary and involuntary context switches summed
    over all the process's threads.
 3. Launch to pixels: from the launch until the window is mapped, until its
@@ -37,6 +37,7 @@ same seed and window size takes the same taps one step ahead, its dumps tell
 where each button and card lies, and the window's store is checked at the
 end for the wins. CPU is utime+stime of every thread from /proc/PID/stat. The
 game gets a fresh data folder per run of it (the launches share one).
+--quick is a smoke run: 5 s measures, once, two launches and 200 levels.
 
 Usage: bench/peers.py BINARY MINES SOLO [--quick] [--levels N] [--launches N] [--shots DIR]"""
 import argparse
