@@ -1,10 +1,17 @@
 #!/bin/sh
-# The game beside Debian's sgt-puzzles (sgt-mines, sgt-solo) under one Xvfb:
-# CPU with a clock counting, idle CPU and wake-ups, launch to drawn pixels and
-# resident memory. Usage: bench/peers.sh [BINARY]   (default build/zelquor)
+# The game beside Debian's sgt-puzzles (sgt-mines, sgt-solo) under one Xvfb,
+# every window at the game's size: CPU with a clock counting, idle CPU and
+# wake-ups, launch to drawn pixels, resident memory after idling and after a
+# session, and the game's own memory over the ladder, headless.
+# Usage: bench/peers.sh [BINARY] [--quick] [--levels N] [--launches N] [--shots DIR]
+#        (BINARY defaults to build/zelquor)
 set -eu
 
-binary=${1:-build/zelquor}
+binary=build/zelquor
+if [ $# -gt 0 ] && [ "${1#--}" = "$1" ]; then
+    binary=$1
+    shift
+fi
 here=$(dirname "$0")
 
 # Debian installs the puzzles in /usr/games, which is not always on PATH.
@@ -18,4 +25,4 @@ if [ -z "$mines" ] || [ -z "$solo" ]; then
     exit 0
 fi
 
-exec python3 "$here/peers.py" "$binary" "$mines" "$solo"
+exec python3 "$here/peers.py" "$binary" "$mines" "$solo" "$@"
