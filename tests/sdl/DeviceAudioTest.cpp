@@ -1,8 +1,5 @@
-#include "platform/sdl/DeviceAudio.h"
-
-#include <gtest/gtest.h>
-
 #include <SDL.h>
+#include <gtest/gtest.h>
 
 #include <cmath>
 #include <filesystem>
@@ -10,6 +7,7 @@
 #include <string>
 
 #include "platform/Log.h"
+#include "platform/sdl/DeviceAudio.h"
 
 namespace {
 
@@ -23,7 +21,8 @@ class DeviceAudioTest : public ::testing::Test {
   DeviceAudioTest() {
     SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
     audio = platform::sdl::makeDeviceAudio(
-        [](std::string_view name) { return std::filesystem::path(ZELQUOR_ART_DIR) / (std::string(name) + ".wav"); }, log);
+        [](std::string_view name) { return std::filesystem::path(ZELQUOR_ART_DIR) / (std::string(name) + ".wav"); },
+        log);
   }
 
   std::ostringstream echo;

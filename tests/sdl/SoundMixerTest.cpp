@@ -1,10 +1,10 @@
-#include "platform/sdl/SoundMixer.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <memory>
 #include <vector>
+
+#include "platform/sdl/SoundMixer.h"
 
 namespace {
 

@@ -104,7 +104,8 @@ std::shared_ptr<const Samples> DeviceAudio::load(const std::string& name) {
     return nullptr;
   }
   SDL_AudioCVT convert;
-  if (SDL_BuildAudioCVT(&convert, file.format, file.channels, file.freq, spec_.format, spec_.channels, spec_.freq) < 0) {
+  if (SDL_BuildAudioCVT(&convert, file.format, file.channels, file.freq, spec_.format, spec_.channels, spec_.freq) <
+      0) {
     log_.error("Cannot play sound \"" + name + "\": " + SDL_GetError());
     SDL_FreeWAV(data);
     return nullptr;

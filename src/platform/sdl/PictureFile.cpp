@@ -34,8 +34,8 @@ SDL_Surface* loadPng(const std::filesystem::path& file, std::string& error) {
     return nullptr;
   }
   image.format = kPngFormat;
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(image.width), static_cast<int>(image.height),
-                                                        32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(image.width),
+                                                        static_cast<int>(image.height), 32, SDL_PIXELFORMAT_ARGB8888);
   if (surface == nullptr) {
     error = SDL_GetError();
     png_image_free(&image);

@@ -32,7 +32,8 @@ void SoundMixer::mix(std::int16_t* out, std::size_t count) {
       voice.next += take;
       if (voice.next == samples.size()) voice = {};
     }
-    for (std::size_t i = 0; i < length; ++i) out[start + i] = static_cast<std::int16_t>(std::clamp(sum[i], kLowest, kHighest));
+    for (std::size_t i = 0; i < length; ++i)
+      out[start + i] = static_cast<std::int16_t>(std::clamp(sum[i], kLowest, kHighest));
   }
 }
 
