@@ -3,6 +3,7 @@
 // as the text's own layout gives it.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -25,8 +26,9 @@ std::vector<std::string> clockTexts() {
       "0",         "1",         "11",        "7:05", "0:00", "59:59", "00:00.000",
       "11:11.111", "10:01.010", "88:88.888", "1.",   ":",    "...",   "12345678901234567890"};
   for (int t = 0; t < 200; t += 7) {
-    texts.push_back("0" + std::to_string(t % 10) + ":" + std::to_string(10 + t % 50) + "." +
-                    std::to_string(100 + t * 37 % 900));
+    char clock[16];
+    std::snprintf(clock, sizeof clock, "0%d:%d.%d", t % 10, 10 + t % 50, 100 + t * 37 % 900);
+    texts.emplace_back(clock);
   }
   return texts;
 }
