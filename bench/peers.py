@@ -61,6 +61,7 @@ sys.path.insert(0, os.path.join(HERE, "..", "tests", "e2e"))
 sys.path.insert(0, HERE)
 from driver import Player, named, stored_row  # noqa: E402
 from idle_cpu import cpu_seconds  # noqa: E402
+from xvfb import start_xvfb  # noqa: E402
 
 WIDTH, HEIGHT = 540, 960
 SIZE = f"{WIDTH}x{HEIGHT}"
@@ -237,21 +238,6 @@ class Display:
             return shot.width, shot.height, data
         finally:
             self.x.XDestroyImage(image)
-
-
-def start_kept_xvfb():
-    """Xvfb that keeps its state when its last client leaves, and its display (":N"); None when it did not start."""
-    read, write = os.pipe()
-    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", SCREEN, "-nolisten", "tcp",
-                             "-noreset"], pass_fds=(write,), stderr=subprocess.DEVNULL)
-    os.close(write)
-    with os.fdopen(read) as pipe:
-        number = pipe.readline().strip()
-    if not number:
-        xvfb.kill()
-        xvfb.wait()
-        return None
-    return xvfb, ":" + number
 
 
 def uniform(data):
@@ -729,15 +715,20 @@ def game_session(run, display, binary, env):
         step(twin, *arguments)
         alive(game, "the game")
     twin.close()
+    measured = settled_memory(run, display, env, game, window, "game-session", started)
+    return {**measured, "taps": twin.taps, "missing": session_wins(data)}
+
+
+def settled_memory(run, display, env, program, window, name, started):
+    """Resident memory once a session has settled, the window's size and threads; the program then ends."""
     park_pointer(env)
     time.sleep(SESSION_SETTLE)
-    rss, hwm = resident_kib(game.pid)
-    size, threads = display.size(window), len(os.listdir(f"/proc/{game.pid}/task"))
-    run.shoot("game-session", display.pixels(window))
+    rss, hwm = resident_kib(program.pid)
+    size, threads = display.size(window), len(os.listdir(f"/proc/{program.pid}/task"))
+    run.shoot(name, display.pixels(window))
     elapsed = time.monotonic() - started
-    run.stop(game)
-    return {"rss": rss, "hwm": hwm, "size": size, "seconds": elapsed, "taps": twin.taps, "threads": threads,
-            "missing": session_wins(data)}
+    run.stop(program)
+    return {"rss": rss, "hwm": hwm, "size": size, "seconds": elapsed, "threads": threads}
 
 
 def mines_session(run, display, mines, env, games):
@@ -760,15 +751,8 @@ def mines_session(run, display, mines, env, games):
             clicks += 1
             time.sleep(MINES_PAUSE)
         alive(program, "sgt-mines")
-    park_pointer(env)
-    time.sleep(SESSION_SETTLE)
-    rss, hwm = resident_kib(program.pid)
-    size, threads = display.size(window), len(os.listdir(f"/proc/{program.pid}/task"))
-    run.shoot("mines-session", display.pixels(window))
-    elapsed = time.monotonic() - started
-    run.stop(program)
-    return {"rss": rss, "hwm": hwm, "size": size, "seconds": elapsed, "games": games, "clicks": clicks,
-            "threads": threads}
+    measured = settled_memory(run, display, env, program, window, "mines-session", started)
+    return {**measured, "games": games, "clicks": clicks}
 
 
 # 5. Resident memory over the ladder, headless --------------------------------------------------
@@ -1029,7 +1013,8 @@ def main():
         signal.signal(signum, give_up)
     signal.alarm(watchdog)
 
-    started = start_kept_xvfb()
+    # Kept when its last client leaves: a fresh server makes GTK's first client load software GL.
+    started = start_xvfb(SCREEN, options=("-noreset",))
     if started is None:
         sys.exit("Xvfb did not start")
     xvfb, name = started
